@@ -116,3 +116,26 @@ TEST(Clear, WritesCanonicalZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record whose leading mantissa byte is zero counts as zero, whatever else
+// it holds.
+TEST(Zero, IsRecognisedByTheLeadingByteAlone) {
+    bcdnum z = num("3.25E+17", 0xC0);
+    z.mantissa[0] = 0;
+    const bcdnum x = num("-7.5E-3");
+    bcdnum r{};
+    bcdadd(&z, &x, &r);
+    EXPECT_TRUE(same_bytes(r, x)) << show(r);
+    bcdadd(&x, &z, &r);
+    EXPECT_TRUE(same_bytes(r, x)) << show(r);
+    bcdmul(&z, &x, &r);
+    EXPECT_TRUE(same_bytes(r, bcdnum{})) << show(r);
+    bcdsqrt(&z, &r);
+    EXPECT_TRUE(same_bytes(r, bcdnum{})) << show(r);
+    const bcdnum zero{};
+    EXPECT_EQ(bcdcmp(&z, &zero), 0);
+}
+
+}  // namespace
