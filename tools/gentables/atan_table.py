@@ -1,0 +1,34 @@
+"""lib/trig/atan_table.cpp: atan(10^-k), k = 0..63, as the units digit and
+63 fraction digits rounded to 63 decimal places."""
+
+import precise
+from records import RoundingError, array, source, to_fixed_digits
+
+PATH = "lib/trig/atan_table.cpp"
+
+ENTRIES = 64
+PLACES = 63
+
+
+def entry_digits(k):
+    """The 64 digits (units digit first) of atan(10^-k)."""
+    digits = to_fixed_digits(precise.atan_pow10(k), PLACES, width=64)
+    if digits[0] != "0":
+        raise RoundingError(f"atan(10^-{k}) is not below 1")
+    return digits
+
+
+def render():
+    exprs = []
+    for k in range(ENTRIES):
+        d = entry_digits(k)
+        exprs.append(f'fixed_literal("{d[0]}.{d[1:]}")')
+    notes = ["pi/4"] + [f"atan 1e-{k}" for k in range(1, ENTRIES)]
+    body = ["namespace decima {", ""]
+    body.extend(array("fixed64", "atantab", exprs, notes,
+                      "Entry k is atan(10^-k) rounded to 63 decimal places: the units digit and\n"
+                      "63 digits after the point."))
+    body.extend(["", "}  // namespace decima"])
+    return source("The angles of the pseudo-rotation of sine and tangent and of the\n"
+                  "arctangent's pseudo-division.",
+                  ["trig/atan_table.h", "core/record_literal.h"], body)

@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes the library's rule-defined constants and tables as C++ sources.
+
+    python3 tools/gentables/gentables.py          write every generated source
+    python3 tools/gentables/gentables.py --check  exit 1, naming each file,
+                                                   when a committed source
+                                                   differs from the output
+"""
+
+import argparse
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+import atan_table  # noqa: E402
+import constants_cpp  # noqa: E402
+import ln1p_table  # noqa: E402
+import series_tables  # noqa: E402
+import stirling_table  # noqa: E402
+
+GENERATORS = (constants_cpp, ln1p_table, atan_table, series_tables, stirling_table)
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    args = parser.parse_args(argv)
+
+    stale = []
+    for module in GENERATORS:
+        path = ROOT / module.PATH
+        text = module.render()
+        if args.check:
+            if not path.is_file() or path.read_text(encoding="utf-8") != text:
+                stale.append(module.PATH)
+        else:
+            path.write_text(text, encoding="utf-8")
+            print(f"wrote {module.PATH}")
+    for name in stale:
+        print(f"{name}: differs from the output of tools/gentables/gentables.py", file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
