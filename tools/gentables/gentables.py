@@ -34,13 +34,15 @@ def main(argv=None):
         path = ROOT / module.PATH
         text = module.render()
         if args.check:
-            if not path.is_file() or path.read_text(encoding="utf-8") != text:
-                stale.append(module.PATH)
+            if not path.is_file():
+                stale.append((module.PATH, "missing"))
+            elif path.read_text(encoding="utf-8") != text:
+                stale.append((module.PATH, "differs from the output of tools/gentables/gentables.py"))
         else:
             path.write_text(text, encoding="utf-8")
             print(f"wrote {module.PATH}")
-    for name in stale:
-        print(f"{name}: differs from the output of tools/gentables/gentables.py", file=sys.stderr)
+    for name, problem in stale:
+        print(f"{name}: {problem}", file=sys.stderr)
     return 1 if stale else 0
 
 

@@ -57,13 +57,15 @@ def atan_pow10(k):
 
 
 def ln(x):
-    """Natural logarithm of a positive Decimal or Fraction-convertible
-    value, correctly rounded to the working context."""
+    """Natural logarithm of a positive int or Decimal, correctly rounded to
+    the working context."""
     with ctx():
         return Decimal(x).ln()
 
 
 def sqrt(x):
+    """Square root of a non-negative int or Decimal, correctly rounded to
+    the working context."""
     with ctx():
         return Decimal(x).sqrt()
 
@@ -145,6 +147,7 @@ def digamma_large(x):
 
 @lru_cache(maxsize=None)
 def ln_sqrt_2pi():
+    """ln sqrt(2 pi) = ln(2 pi) / 2."""
     with ctx():
         return (2 * pi()).ln() / 2
 
