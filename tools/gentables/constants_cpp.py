@@ -11,8 +11,9 @@ from records import (CUT, HALF_UP, MANTISSA_DIGITS, Record, RoundingError, array
 
 PATH = "lib/core/constants.cpp"
 
-# Entries cut after the 58th digit instead of rounded, to keep the digits
-# the library's series results were established with.
+# Entries stored cut after the 58th digit instead of rounded. They are
+# deliberate: the series of the logarithm and the arctangent read the odd
+# reciprocals, and their last digits depend on these exact entries.
 EXPSER_CUT = {6}      # 1/6!
 ODDRECIP_CUT = {3, 7}  # 1/7, 1/15
 
