@@ -13,6 +13,9 @@
 #define DECIMA_CORE_DIGIT_WINDOW_H
 
 #include <stdint.h>
+#include <string.h>
+
+#include <bit>
 
 #include "bcd_format.h"
 
@@ -28,34 +31,40 @@ class DigitWindow {
 public:
     static constexpr int kSize = 128;
 
-    constexpr DigitWindow() : d_{} {}
+    constexpr DigitWindow() : m_{} {}
 
-    int digit(int pos) const { return d_[pos]; }
-    void set_digit(int pos, int value) { d_[pos] = static_cast<uint8_t>(value); }
+    int digit(int pos) const { return m_[at(pos)]; }
+    void set_digit(int pos, int value) { m_[at(pos)] = static_cast<uint8_t>(value); }
 
-    void clear() { clear(0, kSize - 1); }
+    void clear() { memset(m_, 0, sizeof m_); }
     // Positions first..last become zero.
     void clear(int first, int last) {
-        for (int p = first; p <= last; ++p) d_[p] = 0;
+        if (last >= first) memset(m_ + at(last), 0, static_cast<size_t>(last - first + 1));
     }
 
-    bool is_zero(int first, int last) const {
-        for (int p = first; p <= last; ++p) {
-            if (d_[p] != 0) return false;
-        }
-        return true;
-    }
+    bool is_zero(int first, int last) const { return first_nonzero(first, last) < 0; }
 
     // this[dst .. dst+count-1] += src[src_first .. src_first+count-1], from the
     // last position towards the first; returns the carry out of position dst.
     int add(const DigitWindow& src, int src_first, int dst, int count) {
-        int carry = 0;
-        for (int i = count - 1; i >= 0; --i) {
-            int s = d_[dst + i] + src.d_[src_first + i] + carry;
-            carry = s >= 10;
-            d_[dst + i] = static_cast<uint8_t>(carry ? s - 10 : s);
+        uint8_t* p = m_ + at(dst + count - 1);
+        const uint8_t* q = src.m_ + at(src_first + count - 1);
+        uint64_t carry = 0;
+        for (; count >= 8; count -= 8, p += 8, q += 8) {
+            // Each byte is biased by 246 so that a digit sum of ten or more
+            // carries into the next byte as a binary carry.
+            const uint64_t t = load8(p) + load8(q) + carry;
+            const uint64_t s = t + kBias;
+            carry = s < t;
+            store8(p, unbias(s));
         }
-        return carry;
+        if (count > 0) {
+            const uint64_t mask = low_bytes(count);
+            const uint64_t s = (load8(p) & mask) + (load8(q) & mask) + (kBias & mask) + carry;
+            carry = s >> (8 * count);
+            store_low(p, unbias(s & mask), mask);
+        }
+        return static_cast<int>(carry);
     }
     // Same positions in both windows: this[first..last] += src[first..last].
     int add(const DigitWindow& src, int first, int last) {
@@ -66,13 +75,23 @@ public:
     // borrow out of position dst (1 when the range went below zero, which
     // leaves it in ten's complement).
     int sub(const DigitWindow& src, int src_first, int dst, int count) {
-        int borrow = 0;
-        for (int i = count - 1; i >= 0; --i) {
-            int s = d_[dst + i] - src.d_[src_first + i] - borrow;
-            borrow = s < 0;
-            d_[dst + i] = static_cast<uint8_t>(borrow ? s + 10 : s);
+        uint8_t* p = m_ + at(dst + count - 1);
+        const uint8_t* q = src.m_ + at(src_first + count - 1);
+        uint64_t borrow = 0;
+        for (; count >= 8; count -= 8, p += 8, q += 8) {
+            // A byte that borrows wraps to 246..255; unbias brings it to 0..9.
+            const uint64_t x = load8(p);
+            const uint64_t t = load8(q) + borrow;
+            borrow = x < t;
+            store8(p, unbias(x - t));
         }
-        return borrow;
+        if (count > 0) {
+            const uint64_t mask = low_bytes(count);
+            const uint64_t s = (load8(p) & mask) - (load8(q) & mask) - borrow;
+            borrow = s >> 63;
+            store_low(p, unbias(s & mask), mask);
+        }
+        return static_cast<int>(borrow);
     }
     int sub(const DigitWindow& src, int first, int last) {
         return sub(src, first, first, last - first + 1);
@@ -83,9 +102,9 @@ public:
     int add_digit(int pos, int value, int stop = 0) {
         int carry = value;
         for (int p = pos; p >= stop && carry != 0; --p) {
-            int s = d_[p] + carry;
+            const int s = digit(p) + carry;
             carry = s >= 10;
-            d_[p] = static_cast<uint8_t>(carry ? s - 10 : s);
+            set_digit(p, carry ? s - 10 : s);
         }
         return carry;
     }
@@ -95,9 +114,9 @@ public:
     int sub_digit(int pos, int value, int stop = 0) {
         int borrow = value;
         for (int p = pos; p >= stop && borrow != 0; --p) {
-            int s = d_[p] - borrow;
+            const int s = digit(p) - borrow;
             borrow = s < 0;
-            d_[p] = static_cast<uint8_t>(borrow ? s + 10 : s);
+            set_digit(p, borrow ? s + 10 : s);
         }
         return borrow;
     }
@@ -105,15 +124,23 @@ public:
     // Positions first+1..last move one place towards the front, position last
     // receives 0, the digit at first is lost.
     void shift_left(int first, int last) {
-        for (int p = first; p < last; ++p) d_[p] = d_[p + 1];
-        d_[last] = 0;
+        if (last <= first) {
+            set_digit(first, 0);
+            return;
+        }
+        memmove(m_ + at(last) + 1, m_ + at(last), static_cast<size_t>(last - first));
+        set_digit(last, 0);
     }
 
     // Positions first..last-1 move one place towards the end, position first
     // receives 0, the digit at last is lost.
     void shift_right(int first, int last) {
-        for (int p = last; p > first; --p) d_[p] = d_[p - 1];
-        d_[first] = 0;
+        if (last <= first) {
+            set_digit(first, 0);
+            return;
+        }
+        memmove(m_ + at(last), m_ + at(last) + 1, static_cast<size_t>(last - first));
+        set_digit(first, 0);
     }
 
     // A copy of positions first..last moved k places towards the end: the
@@ -121,19 +148,21 @@ public:
     // past last are dropped) and zero everywhere else.
     DigitWindow shifted_right(int k, int first, int last) const {
         DigitWindow out;
-        for (int p = first + k; p <= last; ++p) out.d_[p] = d_[p - k];
+        if (first + k <= last) out.copy(*this, first, first + k, last - first - k + 1);
         return out;
     }
 
     // this[dst .. dst+count-1] = src[src_first .. src_first+count-1].
     void copy(const DigitWindow& src, int src_first, int dst, int count) {
-        for (int i = 0; i < count; ++i) d_[dst + i] = src.d_[src_first + i];
+        if (count > 0) {
+            memmove(m_ + at(dst + count - 1), src.m_ + at(src_first + count - 1), static_cast<size_t>(count));
+        }
     }
 
     // Compares this[first..last] with other[first..last] as numbers.
     int compare(const DigitWindow& other, int first, int last) const {
         for (int p = first; p <= last; ++p) {
-            if (d_[p] != other.d_[p]) return d_[p] < other.d_[p] ? -1 : 1;
+            if (digit(p) != other.digit(p)) return digit(p) < other.digit(p) ? -1 : 1;
         }
         return 0;
     }
@@ -141,14 +170,14 @@ public:
     // The digits at first..first+count-1 (count <= 9) read as one number.
     uint32_t value(int first, int count) const {
         uint32_t v = 0;
-        for (int p = first; p < first + count; ++p) v = v * 10 + d_[p];
+        for (int p = first; p < first + count; ++p) v = v * 10 + static_cast<uint32_t>(digit(p));
         return v;
     }
 
     // Index of the first non-zero digit in first..last, or -1.
     int first_nonzero(int first, int last) const {
         for (int p = first; p <= last; ++p) {
-            if (d_[p] != 0) return p;
+            if (digit(p) != 0) return p;
         }
         return -1;
     }
@@ -156,24 +185,60 @@ public:
     // The 58 mantissa digits of x at positions pos..pos+57; digits that fall
     // past the end of the window are dropped. Other positions stay.
     void load_mantissa(const bcdnum& x, int pos) {
-        for (int i = 0; i < kDigits && pos + i < kSize; ++i) d_[pos + i] = static_cast<uint8_t>(decima::digit(x, i));
+        for (int i = 0; i < kDigits && pos + i < kSize; ++i) set_digit(pos + i, decima::digit(x, i));
     }
 
     // Mantissa digits of x from positions pos..pos+57 (zeros past the end).
     void store_mantissa(bcdnum& x, int pos) const {
-        for (int i = 0; i < kDigits; ++i) decima::set_digit(x, i, pos + i < kSize ? d_[pos + i] : 0);
+        for (int i = 0; i < kDigits; ++i) decima::set_digit(x, i, pos + i < kSize ? digit(pos + i) : 0);
     }
 
     // The 64 digits of a fixed-point record at positions pos..pos+63.
     void load_fixed(const fixed64& f, int pos) {
         for (int i = 0; i < 64 && pos + i < kSize; ++i) {
             const unsigned byte = f.digits[i / 2];
-            d_[pos + i] = static_cast<uint8_t>(nibble_digit((i % 2 == 0) ? (byte >> 4) : (byte & 0x0F)));
+            set_digit(pos + i, nibble_digit((i % 2 == 0) ? (byte >> 4) : (byte & 0x0F)));
         }
     }
 
 private:
-    uint8_t d_[kSize];
+    // Digits are stored one per byte, least significant position first, so
+    // that a little-endian 64-bit word holds eight consecutive positions in
+    // order of significance and carries run upward through it. Eight bytes
+    // of padding let the last word be loaded whole.
+    static constexpr int kPad = 8;
+    static constexpr uint64_t kBias = 0xF6F6F6F6F6F6F6F6u;  // 246 in every byte
+    static constexpr uint64_t kOnes = 0x0101010101010101u;
+
+    static int at(int pos) { return kSize - 1 - pos; }
+    static uint64_t low_bytes(int n) { return (uint64_t{1} << (8 * n)) - 1; }  // n < 8
+
+    // Bytes at 246..255 (no decimal carry out, or a borrow in) lose the bias.
+    static uint64_t unbias(uint64_t s) { return s - ((s >> 7) & kOnes) * 246; }
+
+    // Eight bytes as a little-endian word (one move on little-endian machines).
+    static uint64_t load8(const uint8_t* p) {
+        if constexpr (std::endian::native == std::endian::little) {
+            uint64_t v;
+            memcpy(&v, p, 8);
+            return v;
+        } else {
+            uint64_t v = 0;
+            for (int i = 7; i >= 0; --i) v = v << 8 | p[i];
+            return v;
+        }
+    }
+    static void store8(uint8_t* p, uint64_t v) {
+        if constexpr (std::endian::native == std::endian::little) {
+            memcpy(p, &v, 8);
+        } else {
+            for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+        }
+    }
+    // Stores the bytes of v under mask, keeping the others.
+    static void store_low(uint8_t* p, uint64_t v, uint64_t mask) { store8(p, (load8(p) & ~mask) | v); }
+
+    uint8_t m_[kSize + kPad];
 };
 
 }  // namespace decima
