@@ -1,0 +1,109 @@
+// Hyperbolic functions: closed formulas over e^x and e^-x, saturation at the
+// ends of the exponent range, and no small-argument path.
+#include "agreement.h"
+#include "case_runner.h"
+
+using namespace decima_test;
+
+namespace {
+
+const std::string sinh1 = "1.175201193643801456882381850595600815155717981334095870230";
+const std::string cosh1 = "1.543080634815243778477905620757061682601529112365863704737";
+const std::string max9 = "9." + rep('9', 57) + "E+9999";
+const Rec pmax{max9, 0x20};
+const Rec neg_zero{"0", 0x80};
+
+TEST(Sinh, DifferenceOfTheExponentials) {
+    run_cases(bcdsinh, "bcdsinh", {
+        {{"0"}, {"0"}},
+        {neg_zero, {"0"}},
+        {{"1"}, {sinh1}},
+        {{"-1"}, {"-" + sinh1}},
+        // e^|x| saturates and e^-|x| is zero: half of kpmax, rounded up, with a
+        // fresh flag byte.
+        {{"30000"}, {"5E+9999"}},
+        {{"-30000"}, {"-5E+9999"}},
+        {pmax, {"5E+9999"}},
+    });
+}
+
+TEST(Cosh, SumOfTheExponentials) {
+    run_cases(bcdcosh, "bcdcosh", {
+        {{"0"}, {"1"}},
+        {{"1"}, {cosh1}},
+        {{"-1"}, {cosh1}},
+        {{"30000"}, {"5E+9999"}},
+        {{"-30000"}, {"5E+9999"}},
+    });
+}
+
+TEST(Tanh, QuotientOfDifferenceAndSum) {
+    run_cases(bcdtanh, "bcdtanh", {
+        {{"0"}, {"0"}},
+        // e^-|x| lies beyond the 58th digit of e^|x|.
+        {{"100"}, {"1"}},
+        {{"-100"}, {"-1"}},
+        // The sum has exponent 9999, and dividing by it gives zero.
+        {{"23024"}, {"0"}},
+        {{"-23024"}, {"0"}},
+        {{"30000"}, {"0"}},
+    });
+}
+
+TEST(Reciprocals, ZeroArgumentIsAPoleMarkedOverflowOnly) {
+    run_cases(bcdcoth, "bcdcoth", {
+        {{"0"}, pmax},
+        {neg_zero, pmax},
+        {{"0", 0x02}, pmax},
+        {{"100"}, {"1"}},
+        {{"-100"}, {"-1"}},
+        // tanh came out zero and reached the division.
+        {{"30000"}, {max9, 0x22}},
+    });
+    run_cases(bcdcsch, "bcdcsch", {
+        {{"0"}, pmax},
+        {neg_zero, pmax},
+        {{"30000"}, {"0"}},
+        {{"-30000"}, {"0"}},
+    });
+    run_cases(bcdsech, "bcdsech", {
+        {{"0"}, {"1"}},
+        {neg_zero, {"1"}},
+        {{"30000"}, {"0"}},
+        {{"-30000"}, {"0"}},
+    });
+}
+
+// Away from the pole each reciprocal is 1 divided by the core function.
+TEST(Reciprocals, DivideOneByTheCoreFunction) {
+    struct Pair {
+        UnaryFn reciprocal;
+        UnaryFn function;
+        const char* name;
+    };
+    const Pair pairs[] = {{bcdcoth, bcdtanh, "coth"}, {bcdcsch, bcdsinh, "csch"}, {bcdsech, bcdcosh, "sech"}};
+    const bcdnum one = num("1");
+    for (const char* text : {"1", "-2.5", "3E-7"}) {
+        const bcdnum x = num(text);
+        for (const Pair& p : pairs) {
+            bcdnum f{};
+            bcdnum want{};
+            bcdnum got{};
+            p.function(&x, &f);
+            bcddiv(&one, &f, &want);
+            p.reciprocal(&x, &got);
+            EXPECT_TRUE(same_bytes(got, want)) << p.name << "(" << text << ") = " << show(got) << ", want " << show(want);
+        }
+    }
+}
+
+TEST(Sinh, SmallArgumentLosesDigitsToCancellation) {
+    const bcdnum x = num("1.2345678901234567890123456789012345678901234567890E-20");
+    bcdnum r{};
+    bcdsinh(&x, &r);
+    EXPECT_EQ(agreeing_digits(r, "+1.2345678901234567890123456789012345678901234567890154818061872560962875778600677E-0020"),
+              37)
+        << show(r);
+}
+
+}  // namespace

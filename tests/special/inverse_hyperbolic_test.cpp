@@ -1,0 +1,113 @@
+// Inverse hyperbolic functions: domain tests in their order, closed formulas
+// over the logarithm without symmetry or small-argument path.
+#include "case_runner.h"
+
+using namespace decima_test;
+
+namespace {
+
+const std::string max9 = "9." + rep('9', 57) + "E+9999";
+const Rec pmax{max9, 0x20};
+const Rec error{"0", 0x02};  // zero with BCD_ERR alone
+const Rec neg_zero{"0", 0x80};
+const Rec ln_of_zero{"-" + max9, 0xA0};
+const std::string just_below_one = "0." + rep('9', 58);  // compares equal to 1
+const std::string acosh2 = "1.316957896924816708625046347307968444026981971467516479768";
+
+TEST(Asinh, HasNoDomainTestAndNoSymmetry) {
+    run_cases(bcdasinh, "bcdasinh", {
+        {{"0"}, {"0"}},
+        {neg_zero, {"0"}},
+        // Computed as ln(1 + 1E-30) and ln(1 - 1E-30).
+        {{"1E-30"}, {"9.999999999999999999999999999995E-31"}},
+        {{"-1E-30"}, {"-1.0000000000000000000000000000005E-30"}},
+        // -1E+30 + sqrt(1E+60 + 1) cancels exactly: ln 0.
+        {{"-1E+30"}, ln_of_zero},
+    });
+}
+
+TEST(Acosh, DefinedFromOne) {
+    run_cases(bcdacosh, "bcdacosh", {
+        {{"2"}, {acosh2}},
+        {{"1"}, {"0"}},
+        {{"1", 0x20}, {"0"}},  // markers of the argument are not looked at
+        {{just_below_one}, {"0"}},
+        {{"0.9999"}, error},
+        {{"0"}, error},
+        {{"-1"}, error},
+        {{"-2"}, error},
+    });
+}
+
+TEST(Atanh, DefinedInsideMinusOneToOne) {
+    run_cases(bcdatanh, "bcdatanh", {
+        {{"1E-30"}, {"9.99999999999999999999999999999E-31"}},
+        {{"0"}, {"0"}},
+        {{"1"}, {"0"}},
+        {{"-1"}, {"0"}},
+        {{"-" + just_below_one}, {"0"}},
+        {{"1.5"}, error},
+        {{"-1.5"}, error},
+    });
+}
+
+TEST(Acsch, PoleAtZero) {
+    run_cases(bcdacsch, "bcdacsch", {
+        {{"0"}, pmax},
+        {neg_zero, pmax},
+        // 1/x = -1E+30 cancels as in asinh.
+        {{"-1E-30"}, ln_of_zero},
+    });
+}
+
+TEST(Asech, DefinedAboveZeroUpToOne) {
+    run_cases(bcdasech, "bcdasech", {
+        {{"1"}, {"0"}},
+        {{just_below_one}, {"0"}},
+        {{"0"}, error},
+        {neg_zero, error},
+        {{"-0.5"}, error},
+        {{"-2"}, error},
+        {{"1.5"}, error},
+    });
+}
+
+TEST(Acoth, DefinedOutsideMinusOneToOne) {
+    run_cases(bcdacoth, "bcdacoth", {
+        {{"1"}, error},
+        {{"-1"}, error},
+        {{"0"}, error},
+        {{"0.5"}, error},
+        {{"-" + just_below_one}, error},
+    });
+}
+
+// Where the intermediate values coincide, the results agree bit for bit.
+TEST(InverseHyperbolic, TwinsAgreeExactly) {
+    struct Twin {
+        UnaryFn f;
+        const char* f_name;
+        const char* f_arg;
+        UnaryFn g;
+        const char* g_name;
+        const char* g_arg;
+    };
+    const Twin twins[] = {
+        {bcdacsch, "acsch", "2", bcdasinh, "asinh", "0.5"},
+        {bcdasech, "asech", "0.5", bcdacosh, "acosh", "2"},
+        {bcdacoth, "acoth", "2", bcdatanh, "atanh", "0.5"},
+        {bcdacsch, "acsch", "-4", bcdasinh, "asinh", "-0.25"},
+    };
+    for (const Twin& t : twins) {
+        const bcdnum x = num(t.f_arg);
+        const bcdnum y = num(t.g_arg);
+        bcdnum fx{};
+        bcdnum gy{};
+        t.f(&x, &fx);
+        t.g(&y, &gy);
+        EXPECT_TRUE(same_bytes(fx, gy)) << t.f_name << "(" << t.f_arg << ") = " << show(fx) << "\n"
+                                        << t.g_name << "(" << t.g_arg << ") = " << show(gy);
+    }
+}
+
+}  // namespace
