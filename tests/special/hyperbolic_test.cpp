@@ -48,6 +48,19 @@ TEST(Tanh, QuotientOfDifferenceAndSum) {
         {{"-23024"}, {"0"}},
         {{"30000"}, {"0"}},
     });
+    struct Case {
+        const char* x;
+        const char* exact;  // to 66 digits
+    } const accurate[] = {
+        {"1", "+7.61594155955764888119458282604793590412768597257936551596810500122E-0001"},
+        {"-2.5", "-9.86614298151430288881276039237349639212511982185406939461575513880E-0001"},
+    };
+    for (const Case& c : accurate) {
+        const bcdnum x = num(c.x);
+        bcdnum r{};
+        bcdtanh(&x, &r);
+        EXPECT_GE(agreeing_digits(r, c.exact), 56) << "bcdtanh(" << c.x << ") = " << show(r);
+    }
 }
 
 TEST(Reciprocals, ZeroArgumentIsAPoleMarkedOverflowOnly) {
@@ -92,18 +105,20 @@ TEST(Reciprocals, DivideOneByTheCoreFunction) {
             p.function(&x, &f);
             bcddiv(&one, &f, &want);
             p.reciprocal(&x, &got);
-            EXPECT_TRUE(same_bytes(got, want)) << p.name << "(" << text << ") = " << show(got) << ", want " << show(want);
+            EXPECT_TRUE(same_bytes(got, want))
+                << p.name << "(" << text << ") = " << show(got) << ", want " << show(want);
         }
     }
 }
 
 TEST(Sinh, SmallArgumentLosesDigitsToCancellation) {
     const bcdnum x = num("1.2345678901234567890123456789012345678901234567890E-20");
+    // sinh x to 80 digits.
+    const std::string exact =
+        "+1.2345678901234567890123456789012345678901234567890154818061872560962875778600677E-0020";
     bcdnum r{};
     bcdsinh(&x, &r);
-    EXPECT_EQ(agreeing_digits(r, "+1.2345678901234567890123456789012345678901234567890154818061872560962875778600677E-0020"),
-              37)
-        << show(r);
+    EXPECT_EQ(agreeing_digits(r, exact), 37) << show(r);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Inverse hyperbolic functions: domain tests in their order, closed formulas
 // over the logarithm without symmetry or small-argument path.
+#include "agreement.h"
 #include "case_runner.h"
 
 using namespace decima_test;
@@ -68,6 +69,8 @@ TEST(Asech, DefinedAboveZeroUpToOne) {
         {neg_zero, error},
         {{"-0.5"}, error},
         {{"-2"}, error},
+        // Without the sign test 1/x + sqrt(1/x^2 - 1) would cancel to zero here.
+        {{"-1E-30"}, error},
         {{"1.5"}, error},
     });
 }
@@ -80,6 +83,31 @@ TEST(Acoth, DefinedOutsideMinusOneToOne) {
         {{"0.5"}, error},
         {{"-" + just_below_one}, error},
     });
+}
+
+// Inside the domains each formula gives the function to within a unit or two
+// of the last digit for these arguments.
+TEST(InverseHyperbolic, AccurateInsideTheDomain) {
+    struct Case {
+        UnaryFn f;
+        const char* name;
+        const char* x;
+        const char* exact;  // to 66 digits
+    } const cases[] = {
+        {bcdasinh, "asinh", "0.5", "+4.81211825059603447497758913424368423135184334385660519661018168840E-0001"},
+        {bcdasinh, "asinh", "-3", "-1.81844645923206682348369896356070899378625394276812161745174416723E+0000"},
+        {bcdacosh, "acosh", "1.5", "+9.62423650119206894995517826848736846270368668771321039322036337680E-0001"},
+        {bcdatanh, "atanh", "-0.3", "-3.09519604203111715474067349061069437584091607589172963979827680363E-0001"},
+        {bcdacsch, "acsch", "-3", "-3.27450150237258443322535259988258127700524528990767451275629515427E-0001"},
+        {bcdasech, "asech", "0.3", "+1.87382024252741442497699798520840919605959667947462952418582175170E+0000"},
+        {bcdacoth, "acoth", "-1.5", "-8.04718956217050187300379666613093819762800677134258860956323945737E-0001"},
+    };
+    for (const Case& c : cases) {
+        const bcdnum x = num(c.x);
+        bcdnum r{};
+        c.f(&x, &r);
+        EXPECT_GE(agreeing_digits(r, c.exact), 56) << c.name << "(" << c.x << ") = " << show(r);
+    }
 }
 
 // Where the intermediate values coincide, the results agree bit for bit.
