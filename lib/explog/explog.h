@@ -17,7 +17,8 @@ bcdnum expcore(const bcdnum& x);
 // x^y through e^(y ln |x|).
 bcdnum powcore(const bcdnum& x, const bcdnum& y);
 
-// c[0] + c[1] x + ... + c[n] x^n by Horner's rule, n >= 1.
+// c[0] + c[1] x + ... + c[n] x^n by Horner's rule; reads only c[0..n].
+// n = 0 gives c[0]; n < 0 gives canonical zero.
 bcdnum polycore(const bcdnum& x, const bcdnum* c, int n);
 
 }  // namespace decima
