@@ -18,6 +18,7 @@ bcdnum full(unsigned seed, bool negative_exponent) {
     return x;
 }
 
+// a lies in [1, 10): inside the domain of every function measured.
 const bcdnum a = full(1, false);
 const bcdnum b = full(2, true);
 
@@ -43,4 +44,14 @@ BENCHMARK_CAPTURE(binary, add, bcdadd);
 BENCHMARK_CAPTURE(binary, mul, bcdmul);
 BENCHMARK_CAPTURE(binary, div, bcddiv);
 BENCHMARK_CAPTURE(unary, sqrt, bcdsqrt);
+BENCHMARK_CAPTURE(unary, log, bcdlog);
+BENCHMARK_CAPTURE(unary, exp, bcdexp);
+BENCHMARK_CAPTURE(binary, pow, bcdpow);
+BENCHMARK_CAPTURE(unary, sin, bcdsin);
+BENCHMARK_CAPTURE(unary, tan, bcdtan);
+BENCHMARK_CAPTURE(unary, atan, bcdatan);
+BENCHMARK_CAPTURE(unary, asin, bcdasin);
+BENCHMARK_CAPTURE(unary, sinh, bcdsinh);
+BENCHMARK_CAPTURE(unary, asinh, bcdasinh);
+BENCHMARK_CAPTURE(unary, lgamma, bcdlgamma);
 BENCHMARK_MAIN();
