@@ -39,10 +39,14 @@ typedef struct bcdnum {
     unsigned char mantissa[29]; /* 58 packed mantissa digits */
 } bcdnum;
 
-#if defined(_WIN32) && defined(DECIMA_BUILDING)
-#define DECIMA_API __declspec(dllexport)
-#elif defined(_WIN32)
+/* On Windows the DLL's exports and their ordinals come from its
+ * module-definition file alone, so the library's own sources and the users of
+ * its static archive (DECIMA_STATIC) see plain declarations; users of the DLL
+ * import. */
+#if defined(_WIN32) && !defined(DECIMA_BUILDING) && !defined(DECIMA_STATIC)
 #define DECIMA_API __declspec(dllimport)
+#elif defined(_WIN32)
+#define DECIMA_API
 #elif defined(DECIMA_BUILDING)
 #define DECIMA_API __attribute__((visibility("default")))
 #else
