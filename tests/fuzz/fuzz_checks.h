@@ -1,0 +1,39 @@
+// The properties each fuzz target checks, as functions of the input bytes.
+// Each returns an empty string when the input passes and otherwise says what
+// went wrong. The libFuzzer entry points abort on a failure; the replay test
+// runs the committed corpus and regression inputs through the same checks in
+// every build.
+#ifndef DECIMA_TESTS_FUZZ_CHECKS_H
+#define DECIMA_TESTS_FUZZ_CHECKS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace decima_fuzz {
+
+// Any bytes as records for one exported function (chosen by the first byte):
+// two calls give the same bytes, inputs stay unchanged, and a result that
+// aliases an input gives the same bytes as a separate one.
+std::string check_records(const uint8_t* data, size_t size);
+
+// Normalised records for one exported function: the result is well formed.
+std::string check_normalised(const uint8_t* data, size_t size);
+
+// The driver's text conversions: str2bcd of any text gives a well-formed
+// record, and bcd2sci followed by str2bcd gives a normalised record back.
+std::string check_text(const uint8_t* data, size_t size);
+
+// The verdict of a libFuzzer entry point: a failure is printed and aborts,
+// which libFuzzer records as a finding with the input that caused it.
+inline int abort_on_failure(const std::string& failure) {
+    if (failure.empty()) return 0;
+    std::fprintf(stderr, "decima fuzz check failed: %s\n", failure.c_str());
+    std::abort();
+}
+
+}  // namespace decima_fuzz
+
+#endif
