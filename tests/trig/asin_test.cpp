@@ -67,6 +67,7 @@ TEST(ArcsineFamily, DomainErrors) {
     const std::initializer_list<UnaryCase> outside_unit = {
         {{"1.0000001"}, domain_error},
         {{"1." + rep('0', 56) + "1"}, domain_error},  // 1 + 10^-57
+        {{"2"}, domain_error},
         {{"-2"}, domain_error},
         {{"2", 0x22}, domain_error},
     };

@@ -33,6 +33,8 @@ TEST(Sin, SeriesAndSmallArguments) {
         {{"-1E-30"}, {"-9." + rep('9', 56) + "6E-31"}},
         // Below 10^-99 the reduced argument is the result.
         {{"-1E-120"}, {"-9." + rep('9', 56) + "6E-121"}},
+        // Near the bottom of the exponent range x / 2 pi still fits.
+        {{"1E-9998"}, {"9." + rep('9', 56) + "6E-9999"}},
         // Six terms: correct to about 46 digits.
         {{"0.0009"}, {"8.999998785000049207499050998224961984296383829342532467532E-4"}},
     });

@@ -71,6 +71,7 @@ TEST(Sin2, MagnitudeOfTheSineFromTheTangent) {
     run_cases(bcdsin2, "bcdsin2", {
         {{"0"}, {"0"}},
         {{pi}, {"0"}},
+        {{"1E+60"}, {"0"}},
         {{pio2}, {"1"}},
         // Both positive, and both different in the last digits from bcdsin 0.5.
         {{"0.5"}, {"4.794255386042030002732879352155713880818033679406006751886E-1"}},
