@@ -49,15 +49,10 @@ void bcdgamma(const bcdnum* x, bcdnum* r) {
 
     bcdnum F{};
     bcdfrac(&X, &F);
-    if (is_zero(F) && !reflected && xd > 0 && xd < kShortcutLimit) {
+    const bool integer = is_zero(F);
+    if (integer && !reflected && xd > 0 && xd < kShortcutLimit) {
         const int n = static_cast<int>(xd);
         bcdmov(&factr[n - 1], r);
-        return;
-    }
-    if (is_zero(F) && reflected) {
-        // x is a negative integer; the sine of the multiple of pi below could
-        // leave a residue and turn the pole into a finite quotient.
-        pole(r);
         return;
     }
     if (is_zero(X)) {
@@ -109,6 +104,12 @@ void bcdgamma(const bcdnum* x, bcdnum* r) {
     }
 
     if (reflected) {
+        if (integer) {
+            // x is a negative integer: a pole. The sine of the multiple of pi
+            // could leave a residue and turn it into a finite quotient.
+            pole(r);
+            return;
+        }
         // Gamma(x) = pi / (sin(pi (1 - x)) Gamma(1 - x)), with X = 1 - x.
         bcdmov(r, &F);
         bcdmul(&X, &kpi, &X);

@@ -87,8 +87,9 @@ TEST(Gamma, PolesAndSaturation) {
         {"-100", kPole},
         {"-118", kPole},
         {"-998", kPole},
-        {"-3300", kPole},
-        // Beyond kmaxgam: kpmax with BCD_OVF alone, with or without reflection.
+        // Beyond kmaxgam: kpmax with BCD_OVF alone, with or without reflection
+        // (a negative integer there saturates before the pole is seen).
+        {"-3300", kpmax},
         {"3250", kpmax},
         {"1E+100", kpmax},
         {"-3300.5", kpmax},
