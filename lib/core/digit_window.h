@@ -184,22 +184,20 @@ public:
 
     // The 58 mantissa digits of x at positions pos..pos+57; digits that fall
     // past the end of the window are dropped. Other positions stay.
-    void load_mantissa(const bcdnum& x, int pos) {
-        for (int i = 0; i < kDigits && pos + i < kSize; ++i) set_digit(pos + i, decima::digit(x, i));
-    }
+    void load_mantissa(const bcdnum& x, int pos) { unpack(x.mantissa, kDigits, pos); }
 
     // Mantissa digits of x from positions pos..pos+57 (zeros past the end).
     void store_mantissa(bcdnum& x, int pos) const {
-        for (int i = 0; i < kDigits; ++i) decima::set_digit(x, i, pos + i < kSize ? digit(pos + i) : 0);
+        for (int j = 0; j < kDigits / 2; ++j) {
+            const int p = pos + 2 * j;
+            const int hi = p < kSize ? digit(p) : 0;
+            const int lo = p + 1 < kSize ? digit(p + 1) : 0;
+            x.mantissa[j] = static_cast<unsigned char>(hi << 4 | lo);
+        }
     }
 
     // The 64 digits of a fixed-point record at positions pos..pos+63.
-    void load_fixed(const fixed64& f, int pos) {
-        for (int i = 0; i < 64 && pos + i < kSize; ++i) {
-            const unsigned byte = f.digits[i / 2];
-            set_digit(pos + i, nibble_digit((i % 2 == 0) ? (byte >> 4) : (byte & 0x0F)));
-        }
-    }
+    void load_fixed(const fixed64& f, int pos) { unpack(f.digits, 64, pos); }
 
 private:
     // Digits are stored one per byte, least significant position first, so
@@ -211,6 +209,17 @@ private:
     static constexpr uint64_t kOnes = 0x0101010101010101u;
 
     static int at(int pos) { return kSize - 1 - pos; }
+
+    // count packed digits (count even) at positions pos.., cut at the end of
+    // the window; nibbles above 9 read as 9.
+    void unpack(const unsigned char* packed, int count, int pos) {
+        for (int j = 0; j < count / 2; ++j) {
+            const int p = pos + 2 * j;
+            if (p >= kSize) break;
+            m_[at(p)] = static_cast<uint8_t>(nibble_digit(packed[j] >> 4u));
+            if (p + 1 < kSize) m_[at(p + 1)] = static_cast<uint8_t>(nibble_digit(packed[j] & 0x0Fu));
+        }
+    }
     static uint64_t low_bytes(int n) { return (uint64_t{1} << (8 * n)) - 1; }  // n < 8
 
     // Bytes at 246..255 (no decimal carry out, or a borrow in) lose the bias.
