@@ -125,9 +125,7 @@ fi
 
 if [ "$tests" = ON ]; then
   step "test suite under Wine"
-  # The driver's program-level tests run the host's loader and tools on the
-  # program; for Windows the steps above check the same.
-  ctest --preset mingw-i686 -E '^driver_decprobe_' || fail "test suite under Wine"
+  ctest --preset mingw-i686 || fail "test suite under Wine"
 fi
 
 step "Windows build checked"
