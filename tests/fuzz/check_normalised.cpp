@@ -77,7 +77,6 @@ std::string malformed(const bcdnum& r, const LibraryFunction& f, const Operands&
 std::string check_normalised(const uint8_t* data, size_t size) {
     ByteReader in(data, size);
     const LibraryFunction& f = decima_test::all_functions[in.byte() % decima_test::all_functions_count];
-    if (!decima_test::present(f)) return {};
     int n = 0;
     if (f.shape == Shape::round) n = read_count(in);
     if (f.shape == Shape::poly) n = poly_degree(read_count(in));

@@ -1,43 +1,5 @@
 #include "all_functions.h"
 
-// Functions whose part of the library is still being written are referenced
-// weakly: until they are linked in, their table pointers are null and
-// present() reports them missing.
-#pragma weak bcdlog
-#pragma weak bcdlog10
-#pragma weak bcdexp
-#pragma weak bcdten2x
-#pragma weak bcdpow
-#pragma weak bcdpoly
-#pragma weak bcdsin
-#pragma weak bcdcos
-#pragma weak bcdcsc
-#pragma weak bcdsec
-#pragma weak bcdtan
-#pragma weak bcdcot
-#pragma weak bcdsin2
-#pragma weak bcdatan
-#pragma weak bcdatan2
-#pragma weak bcdacot
-#pragma weak bcdasin
-#pragma weak bcdacos
-#pragma weak bcdacsc
-#pragma weak bcdasec
-#pragma weak bcdsinh
-#pragma weak bcdcosh
-#pragma weak bcdtanh
-#pragma weak bcdcoth
-#pragma weak bcdcsch
-#pragma weak bcdsech
-#pragma weak bcdasinh
-#pragma weak bcdacosh
-#pragma weak bcdatanh
-#pragma weak bcdacsch
-#pragma weak bcdasech
-#pragma weak bcdacoth
-#pragma weak bcdhypot
-#pragma weak bcdlgamma
-
 namespace decima_test {
 
 namespace {
@@ -89,11 +51,6 @@ int operand_count(Shape shape) {
         case Shape::poly: return 2;
     }
     return 0;
-}
-
-bool present(const LibraryFunction& f) {
-    return f.unary != nullptr || f.binary != nullptr || f.compare != nullptr || f.clear != nullptr ||
-           f.round != nullptr || f.poly != nullptr;
 }
 
 int call(const LibraryFunction& f, const Args& args, bcdnum* r) {

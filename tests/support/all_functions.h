@@ -40,9 +40,6 @@ struct Args {
     int n = 0;
 };
 
-// False while the function is not linked into the library yet.
-bool present(const LibraryFunction& f);
-
 // Number of record operands besides the count: 0, 1 or 2 (bcdpoly: 2, its
 // coefficient array counting as one).
 int operand_count(Shape shape);

@@ -76,7 +76,6 @@ std::vector<Work> all_work(const std::vector<bcdnum>& in) {
     };
     for (size_t k = 0; k < all_functions_count; ++k) {
         const LibraryFunction& f = all_functions[k];
-        if (!present(f)) continue;
         for (int i = 0; i < size; ++i) {
             switch (f.shape) {
                 case Shape::clear: if (i == 0) add(f, nullptr, nullptr, 0); break;
