@@ -20,7 +20,7 @@ using namespace decima_test;
 
 namespace {
 
-constexpr int kThreads = 8;
+constexpr size_t kThreads = 8;
 constexpr int kRounds = 2;
 
 // Normalised values across the ranges the functions distinguish, some
@@ -67,7 +67,7 @@ std::string describe(const Work& w) {
 }
 
 std::vector<Work> all_work(const std::vector<bcdnum>& in) {
-    const int size = static_cast<int>(in.size());
+    const size_t size = in.size();
     std::vector<Work> work;
     auto add = [&](const LibraryFunction& f, const bcdnum* a, const bcdnum* b, int n) {
         Work w{&f, {a, b, n}, {}, 0};
@@ -76,11 +76,12 @@ std::vector<Work> all_work(const std::vector<bcdnum>& in) {
     };
     for (size_t k = 0; k < all_functions_count; ++k) {
         const LibraryFunction& f = all_functions[k];
-        for (int i = 0; i < size; ++i) {
+        for (size_t i = 0; i < size; ++i) {
+            const int index = static_cast<int>(i);
             switch (f.shape) {
                 case Shape::clear: if (i == 0) add(f, nullptr, nullptr, 0); break;
                 case Shape::unary: add(f, &in[i], nullptr, 0); break;
-                case Shape::round: add(f, &in[i], nullptr, i % 63 - 1); break;
+                case Shape::round: add(f, &in[i], nullptr, index % 63 - 1); break;
                 case Shape::binary:
                 case Shape::compare:
                     add(f, &in[i], &in[(i * 7 + 3) % size], 0);
@@ -88,8 +89,8 @@ std::vector<Work> all_work(const std::vector<bcdnum>& in) {
                     break;
                 case Shape::poly: {
                     // Coefficients are consecutive shared inputs.
-                    const int n = i % 5;
-                    if (i + n < size) add(f, &in[i], &in[(i * 5 + 1) % size], n);
+                    const size_t n = i % 5;
+                    if (i + n < size) add(f, &in[i], &in[(i * 5 + 1) % size], static_cast<int>(n));
                     break;
                 }
             }
@@ -107,12 +108,12 @@ TEST(Threads, EveryFunctionGivesItsSingleThreadedResult) {
     std::atomic<int> mismatches{0};
     std::vector<std::string> first_mismatch(kThreads);
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
+    for (size_t t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             start.arrive_and_wait();
             // Each thread starts at a different place so that different
             // functions overlap in time.
-            const size_t offset = work.size() * static_cast<size_t>(t) / kThreads;
+            const size_t offset = work.size() * t / kThreads;
             for (int round = 0; round < kRounds; ++round) {
                 for (size_t i = 0; i < work.size(); ++i) {
                     const Work& w = work[(offset + i) % work.size()];
@@ -133,7 +134,7 @@ TEST(Threads, EveryFunctionGivesItsSingleThreadedResult) {
     for (std::thread& th : threads) th.join();
 
     EXPECT_EQ(mismatches.load(), 0);
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(first_mismatch[t], "") << "thread " << t;
+    for (size_t t = 0; t < kThreads; ++t) EXPECT_EQ(first_mismatch[t], "") << "thread " << t;
 }
 
 // The table above is what the threads and the fuzz targets exercise: it must
