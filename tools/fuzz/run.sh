@@ -2,6 +2,7 @@
 # Builds one fuzz target with the fuzz preset and runs it for a given time.
 #
 #   tools/fuzz/run.sh TARGET SECONDS      TARGET: records, normalised or text
+#                                         (or fuzz_records, ...)
 #
 # The run starts from the committed seed corpus (tests/fuzz/corpus/TARGET,
 # never written) and keeps what it learns in build/fuzz/work/TARGET. Every
@@ -15,7 +16,7 @@ if [ $# -ne 2 ]; then
     echo "usage: $0 records|normalised|text SECONDS" >&2
     exit 2
 fi
-target=$1
+target=${1#fuzz_}
 seconds=$2
 timeout=${TIMEOUT:-10}
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -34,9 +35,16 @@ rm -rf "$findings"
 mkdir -p "$work" "$findings"
 log=$build/fuzz_$target.log
 
+# Texts may be long: far beyond the digits and exponent characters the parser
+# keeps.
+max_len=4096
+if [ "$target" = text ]; then
+    max_len=16384
+fi
+
 status=0
 "$build/tests/fuzz/fuzz_$target" \
-    -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -timeout="$timeout" -max_len="$max_len" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/" \
     "$work" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1 || status=$?
 
