@@ -39,10 +39,14 @@ bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend) {
     DigitWindow quot;
     rem.load_mantissa(dividend, 4);
 
+    // The leading eight digits of each multiple, for the trial digits.
+    uint32_t slot_lead[10];
+    for (int d = 1; d <= 9; ++d) slot_lead[d] = mult.slot[d].value(0, 8);
+
     for (int step = 0; step < kQuotientDigits; ++step) {
         const uint32_t lead = rem.value(0, 8);
         int q = 9;
-        while (q > 0 && mult.slot[q].value(0, 8) > lead) --q;
+        while (q > 0 && slot_lead[q] > lead) --q;
         if (q > 0 && rem.sub(mult.slot[q], 0, 63) != 0) {
             rem.add(mult.slot[1], 0, 63);
             --q;
