@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/core.h"
 #include "core/digit_window.h"
+#include "core/odd_series.h"
 #include "explog.h"
 #include "ln1p_table.h"
 
@@ -66,17 +67,9 @@ bcdnum lnseries(const bcdnum& w, int terms) {
     if (is_zero(one_minus_w)) return zero_record();
 
     const bcdnum v = divcore(one_plus_w, one_minus_w);
-    const bcdnum v2 = mulcore(v, v);
-    bcdnum t = mulcore(oddrecip[terms - 1], v2);
-    for (int j = terms - 2; j >= 1; --j) {
-        t = addcore(oddrecip[j], t);
-        t = mulcore(t, v2);
-    }
-    // t = v^2/3 + v^4/5 + ... ; now 1 + t, times v, doubled, negated.
-    t = addcore(kp1, t);
-    t = mulcore(v, t);
-    t = addcore(t, t);
-    return negated(t);
+    // v (1 + v^2/3 + v^4/5 + ...), doubled and negated.
+    const bcdnum t = odd_series(oddrecip, v, terms);
+    return negated(addcore(t, t));
 }
 
 // ln(10 / m) for a mantissa m (1.1 <= m < 9.9, exponent and sign ignored)

@@ -1,7 +1,7 @@
 // Sine and cosine: sinred, sinser, cosser, sincore, coscore, and the exports
 // bcdsin, bcdcos, bcdcsc and bcdsec.
 #include "core/core.h"
-#include "trig/odd_series.h"
+#include "core/odd_series.h"
 #include "trig/rotate.h"
 #include "trig/series_tables.h"
 #include "trig/trig.h"

@@ -1,7 +1,7 @@
 // Tangent and cotangent: tanred, tanser, cotser, tancore, and the exports
 // bcdtan, bcdcot and bcdsin2.
 #include "core/core.h"
-#include "trig/odd_series.h"
+#include "core/odd_series.h"
 #include "trig/rotate.h"
 #include "trig/series_tables.h"
 #include "trig/trig.h"

@@ -1,8 +1,10 @@
-// The Horner form shared by the sine and tangent series.
-#ifndef DECIMA_TRIG_ODD_SERIES_H
-#define DECIMA_TRIG_ODD_SERIES_H
+// The Horner form shared by the odd series of the library: the sine, the
+// tangent, and the area-tangent series of the logarithm.
+#ifndef DECIMA_CORE_ODD_SERIES_H
+#define DECIMA_CORE_ODD_SERIES_H
 
-#include "core/core.h"
+#include "constants.h"
+#include "core.h"
 
 namespace decima {
 
