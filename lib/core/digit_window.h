@@ -97,6 +97,18 @@ public:
         return sub(src, first, first, last - first + 1);
     }
 
+    // this[first..last] += src moved k places towards the end: src[p - k] is
+    // added at every p in first..last with p >= k (digits moved past last take
+    // no part); the carry runs up to position first and the carry out of it is
+    // returned. The same as adding src.shifted_right(k, 0, last) over
+    // first..last, without the copy. src must be another window.
+    int add_shifted(const DigitWindow& src, int k, int first, int last) {
+        const int from = first > k ? first : k;
+        if (from > last) return 0;
+        const int carry = add(src, from - k, from, last - from + 1);
+        return from > first ? add_digit(from - 1, carry, first) : carry;
+    }
+
     // Adds value (0..9) at pos and carries towards position stop; returns the
     // carry out of position stop.
     int add_digit(int pos, int value, int stop = 0) {

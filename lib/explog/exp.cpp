@@ -64,7 +64,7 @@ bcdnum pseudo_multiply(const bcdnum& r, int n) {
             // P e^R = e^r still holds with P (1 + 10^-k).
             DigitWindow head;
             head.copy(product, 0, 0, kPCopyLast + 1);
-            product.add(head.shifted_right(k, 0, kLast), kPUnits, kLast);
+            product.add_shifted(head, k, kPUnits, kLast);
         }
     }
 

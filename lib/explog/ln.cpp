@@ -95,16 +95,18 @@ bcdnum minus_ln_ten_over(const bcdnum& x) {
     rest.clear(kYLast + 1, DigitWindow::kSize - 1);
 
     for (int k = 0; k < kLevels; ++k) {
+        DigitWindow entry;
+        entry.load_fixed(ln1ptab[k], kEntryFirst);
         // Y = 10^k (10 - Q) < 100.
         for (int accepted = 0; accepted < kMaxFactorsPerLevel; ++accepted) {
-            DigitWindow z = rest;
-            z.add(rest.shifted_right(k, 0, kYLast), kYHundreds, kYLast);  // Y (1 + 10^-k)
-            if (z.is_zero(kYHundreds, kYTens)) break;                     // Z < 10: rejected
-            // Q (1 + 10^-k) <= 10: take the factor.
-            z.sub_digit(kYTens, 1, kYHundreds);
-            rest = z;
-            DigitWindow entry;
-            entry.load_fixed(ln1ptab[k], kEntryFirst);
+            const DigitWindow before = rest;
+            rest.add_shifted(before, k, kYHundreds, kYLast);  // Z = Y (1 + 10^-k), cut to the window
+            if (rest.is_zero(kYHundreds, kYTens)) {           // Z < 10: rejected
+                rest = before;
+                break;
+            }
+            // Q (1 + 10^-k) <= 10: take the factor; Y = Z - 10.
+            rest.sub_digit(kYTens, 1, kYHundreds);
             sum.add(entry, 0, kEntryFirst + 63);
         }
         rest.shift_left(0, kYShiftLast);

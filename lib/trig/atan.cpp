@@ -74,16 +74,16 @@ bcdnum atandiv(const bcdnum& x) {
         DigitWindow entry;
         entry.load_fixed(atantab[k], kUnits);  // T_k, two zero digits after it
         for (int taken = 0; taken < kMaxRotationsPerStep; ++taken) {
-            DigitWindow rest = s;
-            // X's last two fraction digits take no part in the trial.
-            if (rest.sub(xr, kSFirst, kSLast) != 0) break;  // Y' < 0: keep S
-            DigitWindow w = s;  // S before this rotation, cut after position 65
-            w.clear(0, kSFirst - 1);
+            DigitWindow w = s;  // S before this rotation
+            // Y' = Y - 10^-k X; X's last two fraction digits take no part.
+            if (s.sub(xr, kSFirst, kSLast) != 0) {
+                s = w;  // Y' < 0: keep S
+                break;
+            }
+            w.clear(0, kSFirst - 1);  // W: S cut after position 65
             w.clear(kCopyLast + 1, DigitWindow::kSize - 1);
-            w = w.shifted_right(2 * k, 0, kXLast);  // 10^-2k S = 10^-k Y
-            s = rest;                               // Y' = Y - 10^-k X
-            xr.add(w, kSFirst, kXLast);             // X' = X + 10^-k Y
-            angle.add(entry, 0, kAngleLast);        // A = A + T_k
+            xr.add_shifted(w, 2 * k, kSFirst, kXLast);  // X' = X + 10^-2k S = X + 10^-k Y
+            angle.add(entry, 0, kAngleLast);             // A = A + T_k
         }
         // Y / X < 10^-k here.
         s.shift_left(0, DigitWindow::kSize - 1);

@@ -77,9 +77,10 @@ bcdnum rottan(const bcdnum& theta) {
         DigitWindow entry;
         entry.load_fixed(atantab[k], kAngleUnits);  // T_k, two zero digits after it
         for (int taken = 0; taken < kMaxRotationsPerStep; ++taken) {
-            DigitWindow rest = angle;
-            if (rest.sub(entry, kAngleUnits, kAngleLast) != 0) break;  // A < T_k
-            angle = rest;
+            if (angle.sub(entry, kAngleUnits, kAngleLast) != 0) {
+                angle.add(entry, kAngleUnits, kAngleLast);  // A < T_k: restore A
+                break;
+            }
             const DigitWindow w = scaled_copy(s, k);  // S before this rotation
             const int carry = s.add(xr, kXUnits, kSUnits, kXLast - kXUnits + 1);
             if (carry != 0) s.add_digit(kSUnits - 1, carry);  // S = S + X

@@ -80,6 +80,23 @@ TEST(DigitWindow, AddAndSubtractOverAnyRange) {
     }
 }
 
+TEST(DigitWindow, AddShiftedIsAddingAShiftedCopy) {
+    Windows gen(13);
+    for (int iter = 0; iter < 5000; ++iter) {
+        DigitWindow a, b;
+        Model unused;
+        gen.fill(a, unused);
+        gen.fill(b, unused);
+        const int k = gen.below(N);
+        const int first = gen.below(N);
+        const int last = first + gen.below(N - first);
+        DigitWindow expected = a;
+        const int expected_carry = expected.add(b.shifted_right(k, 0, last), first, last);
+        ASSERT_EQ(a.add_shifted(b, k, first, last), expected_carry) << k << " " << first << " " << last;
+        ASSERT_EQ(a.compare(expected, 0, N - 1), 0) << k << " " << first << " " << last;
+    }
+}
+
 TEST(DigitWindow, ShiftsCopiesAndCarries) {
     Windows gen(11);
     for (int iter = 0; iter < 5000; ++iter) {
