@@ -3,7 +3,6 @@
 // carry and borrow chains).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 
 #include "core/digit_window.h"
@@ -14,7 +13,7 @@ using decima::DigitWindow;
 constexpr int N = DigitWindow::kSize;
 
 struct Model {
-    std::array<int, N> d{};
+    int d[N] = {};
 
     int add(const Model& s, int sf, int df, int count) {
         int c = 0;

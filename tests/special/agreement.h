@@ -19,9 +19,9 @@ inline int agreeing_digits(const bcdnum& got, const std::string& reference) {
     if (s[0] != reference[0] || s.substr(e_got) != reference.substr(e_ref)) return 0;
     const std::string a = s.substr(1, 1) + s.substr(3, e_got - 3);
     const std::string b = reference.substr(1, 1) + reference.substr(3, e_ref - 3);
-    int n = 0;
-    while (n < static_cast<int>(a.size()) && n < static_cast<int>(b.size()) && a[n] == b[n]) ++n;
-    return n;
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+    return static_cast<int>(n);
 }
 
 }  // namespace decima_test

@@ -40,7 +40,7 @@ bcdnum num(std::string_view text) {
     const int m = exp < 0 ? -exp : exp;
     x.exponent[0] = static_cast<unsigned char>((m / 1000) << 4 | (m / 100 % 10));
     x.exponent[1] = static_cast<unsigned char>((m / 10 % 10) << 4 | (m % 10));
-    for (int j = 0; j < 29; ++j) {
+    for (size_t j = 0; j < 29; ++j) {
         x.mantissa[j] = static_cast<unsigned char>((mant[2 * j] - '0') << 4 | (mant[2 * j + 1] - '0'));
     }
     return x;
