@@ -72,24 +72,15 @@ std::string malformed(const bcdnum& r, const LibraryFunction& f, const Operands&
 
 }  // namespace
 
-// Layout as for check_records, with normalised_record's encoding of each
-// operand.
+// The call as decode_call reads it, each operand in normalised_record's
+// encoding.
 std::string check_normalised(const uint8_t* data, size_t size) {
     ByteReader in(data, size);
-    const LibraryFunction& f = decima_test::all_functions[in.byte() % decima_test::all_functions_count];
-    int n = 0;
-    if (f.shape == Shape::round) n = read_count(in);
-    if (f.shape == Shape::poly) n = poly_degree(read_count(in));
-    const int count_a = f.shape == Shape::poly && n > 0 ? n + 1 : 1;
-    bcdnum a[kMaxPolyDegree + 1] = {};
-    bcdnum b{};
+    const DecodedCall decoded = decode_call(in, normalised_record);
+    const LibraryFunction& f = decoded.f;
+    const int n = decoded.n;
+    const Operands& ops = decoded.operands;
     const int operands = decima_test::operand_count(f.shape);
-    if (operands >= 1) {
-        for (int i = 0; i < count_a; ++i) a[i] = normalised_record(in);
-    }
-    if (operands >= 2) b = normalised_record(in);
-
-    const Operands ops(a, count_a, &b);
     bcdnum r;
     std::memset(&r, 0xAA, sizeof r);
     const int value = decima_test::call(f, ops.args(n), &r);

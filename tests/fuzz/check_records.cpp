@@ -55,23 +55,10 @@ std::string check_call(const LibraryFunction& f, const Operands& original, int n
 
 }  // namespace
 
-// Layout: function selector, [count], the records of the operands (bcdpoly:
-// degree + 1 coefficients, then x).
 std::string check_records(const uint8_t* data, size_t size) {
     ByteReader in(data, size);
-    const LibraryFunction& f = decima_test::all_functions[in.byte() % decima_test::all_functions_count];
-    int n = 0;
-    if (f.shape == Shape::round) n = read_count(in);
-    if (f.shape == Shape::poly) n = poly_degree(read_count(in));
-    const int count_a = f.shape == Shape::poly && n > 0 ? n + 1 : 1;
-    bcdnum a[kMaxPolyDegree + 1] = {};
-    bcdnum b{};
-    const int operands = decima_test::operand_count(f.shape);
-    if (operands >= 1) {
-        for (int i = 0; i < count_a; ++i) a[i] = raw_record(in);
-    }
-    if (operands >= 2) b = raw_record(in);
-    return check_call(f, Operands(a, count_a, &b), n);
+    const DecodedCall call = decode_call(in, raw_record);
+    return check_call(call.f, call.operands, call.n);
 }
 
 }  // namespace decima_fuzz

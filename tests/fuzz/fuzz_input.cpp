@@ -109,4 +109,21 @@ std::string describe_call(const decima_test::LibraryFunction& f, const decima_te
     return s + ")";
 }
 
+DecodedCall decode_call(ByteReader& in, bcdnum (*read_record)(ByteReader&)) {
+    using decima_test::Shape;
+    const decima_test::LibraryFunction& f = decima_test::all_functions[in.byte() % decima_test::all_functions_count];
+    int n = 0;
+    if (f.shape == Shape::round) n = read_count(in);
+    if (f.shape == Shape::poly) n = poly_degree(read_count(in));
+    const int count_a = f.shape == Shape::poly && n > 0 ? n + 1 : 1;
+    bcdnum a[kMaxPolyDegree + 1] = {};
+    bcdnum b{};
+    const int operands = decima_test::operand_count(f.shape);
+    if (operands >= 1) {
+        for (int i = 0; i < count_a; ++i) a[i] = read_record(in);
+    }
+    if (operands >= 2) b = read_record(in);
+    return {f, n, Operands(a, count_a, &b)};
+}
+
 }  // namespace decima_fuzz

@@ -77,6 +77,18 @@ private:
     std::unique_ptr<bcdnum> b_;
 };
 
+// One call read from the input: the function (a selector byte), its count
+// (bcdround, bcdpoly) and its operands, each record made by read_record.
+struct DecodedCall {
+    const decima_test::LibraryFunction& f;
+    int n;
+    Operands operands;
+};
+
+// Layout: function selector, [count], the records of the operands (bcdpoly:
+// degree + 1 coefficients, then x).
+DecodedCall decode_call(ByteReader& in, bcdnum (*read_record)(ByteReader&));
+
 // Readable form of a record for failure reports: flag byte and the 29 + 2
 // digit bytes in hex.
 std::string hex(const bcdnum& x);
