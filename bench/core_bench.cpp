@@ -18,7 +18,7 @@ bcdnum full(unsigned seed, bool negative_exponent) {
     return x;
 }
 
-// a lies in [1, 10): inside the domain of every function measured.
+// a lies in [1, 10), b in [0.1, 1).
 const bcdnum a = full(1, false);
 const bcdnum b = full(2, true);
 
@@ -38,6 +38,15 @@ void unary(benchmark::State& state, void (*fn)(const bcdnum*, bcdnum*)) {
     }
 }
 
+// For the functions defined below 1 only.
+void unary_fraction(benchmark::State& state, void (*fn)(const bcdnum*, bcdnum*)) {
+    bcdnum r;
+    for (auto _ : state) {
+        fn(&b, &r);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(binary, add, bcdadd);
@@ -50,7 +59,7 @@ BENCHMARK_CAPTURE(binary, pow, bcdpow);
 BENCHMARK_CAPTURE(unary, sin, bcdsin);
 BENCHMARK_CAPTURE(unary, tan, bcdtan);
 BENCHMARK_CAPTURE(unary, atan, bcdatan);
-BENCHMARK_CAPTURE(unary, asin, bcdasin);
+BENCHMARK_CAPTURE(unary_fraction, asin, bcdasin);
 BENCHMARK_CAPTURE(unary, sinh, bcdsinh);
 BENCHMARK_CAPTURE(unary, asinh, bcdasinh);
 BENCHMARK_CAPTURE(unary, lgamma, bcdlgamma);
