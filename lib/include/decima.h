@@ -10,7 +10,8 @@
  * A value is zero when its leading mantissa byte is zero; canonical zero is
  * 32 zero bytes. Exponent zero never carries BCD_EXPNEG.
  *
- * Functions take input pointers first and the result pointer last. Inputs
+ * Functions take input pointers first and the result pointer last (bcdround
+ * and bcdpoly take their count after it; bcdcmp returns an int). Inputs
  * are read completely before the result is written, so the result may alias
  * an input. Conditions are reported in the value, never by a return code:
  *   overflow or pole   kpmax (or its negative twin), flag byte has BCD_OVF
