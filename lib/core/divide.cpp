@@ -19,20 +19,17 @@ constexpr int kRemainderLast = 65;
 // whose leading eight digits do not exceed the remainder's, corrected once
 // when the full subtraction borrows. When the first quotient digit is
 // non-zero the quotient is rounded half up on its 59th digit, otherwise its
-// 58 digits stand truncated. Special values:
+// 58 digits stand truncated. Every non-zero divisor takes the same path,
+// whatever its exponent; a quotient beyond the exponent range saturates.
+// Special values:
 //   divisor zero                              kpmax | BCD_ERR
 //   dividend zero                             canonical zero
-//   divisor exponent +9999                    canonical zero
-//   divisor exponent -9999, equal signs       kpmax | BCD_ERR
-//   divisor exponent -9999, different signs   kmmax
+//   quotient of magnitude 1E+10000 or more    kpmax / kmmax (BCD_OVF) by sign
+//   quotient below 1E-9999                    canonical zero
 bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend) {
     if (is_zero(divisor)) return marked(kpmax, BCD_ERR);
     if (is_zero(dividend)) return zero_record();
     const int ea = exponent(divisor);
-    if (ea == kMaxExponent) return zero_record();
-    if (ea == -kMaxExponent) {
-        return is_negative(divisor) == is_negative(dividend) ? marked(kpmax, BCD_ERR) : kmmax;
-    }
 
     const Multiples mult = mkmultab(divisor);
     DigitWindow rem;

@@ -9,7 +9,7 @@ namespace decima {
 // A value carrying BCD_OVF comes back unchanged, and so does every value for
 // n >= 58. A negative n counts as 0. The result keeps a's flag byte and
 // exponent, except that a carry out of the leading digit gives 1E(e + 1);
-// past +9999 that is the largest magnitude with a's sign alone (no BCD_OVF).
+// past +9999 it gives kpmax or kmmax (BCD_OVF) by a's sign.
 // With n = 0 a leading digit of 5 or more gives 1E(e + 1), any other value a
 // zero mantissa with a's flag byte and exponent.
 bcdnum roundcore(const bcdnum& a, int n) {
@@ -24,11 +24,7 @@ bcdnum roundcore(const bcdnum& a, int n) {
     bcdnum r = a;
     if (carry != 0) {
         const int e = exponent(a) + 1;
-        if (e > kMaxExponent) {
-            bcdnum largest = kpmax;
-            largest.flags = static_cast<unsigned char>(a.flags & BCD_NEG);
-            return largest;
-        }
+        if (e > kMaxExponent) return exponent_overflow(is_negative(a));
         w.clear();
         w.set_digit(0, 1);
         w.store_mantissa(r, 0);

@@ -76,7 +76,8 @@ DECIMA_API void bcdmov(const bcdnum *a, bcdnum *r);
 DECIMA_API void bcdclear(bcdnum *r);
 /* r = a * b, rounded half up on the 59th digit. */
 DECIMA_API void bcdmul(const bcdnum *a, const bcdnum *b, bcdnum *r);
-/* r = a / b. b zero: kpmax with BCD_OVF|BCD_ERR. */
+/* r = a / b. b zero: kpmax with BCD_OVF|BCD_ERR; a quotient beyond the
+ * exponent range saturates (BCD_OVF) or becomes zero. */
 DECIMA_API void bcddiv(const bcdnum *a, const bcdnum *b, bcdnum *r);
 /* r = sqrt(a), truncated. a negative: zero with BCD_ERR. */
 DECIMA_API void bcdsqrt(const bcdnum *a, bcdnum *r);
@@ -86,7 +87,8 @@ DECIMA_API void bcdint(const bcdnum *a, bcdnum *r);
 DECIMA_API void bcdfrac(const bcdnum *a, bcdnum *r);
 /* r = a rounded to n significant digits, halves away from zero; a value
  * with BCD_OVF is returned unchanged. n < 0 counts as 0, n >= 58 leaves a
- * unchanged. */
+ * unchanged. Rounding up past 9.99...9E+9999 gives kpmax (or its negative)
+ * with BCD_OVF. */
 DECIMA_API void bcdround(const bcdnum *a, bcdnum *r, int n);
 /* r = the signed decimal exponent of a, as a value. */
 DECIMA_API void bcde2f(const bcdnum *a, bcdnum *r);

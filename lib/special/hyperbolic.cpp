@@ -33,8 +33,7 @@ bcdnum coshcore(const bcdnum& x) {
 
 // tanhcore: (e^x - e^-x) / (e^-x + e^x), divcore's rounding.
 // Exactly +-1 once e^-|x| lies beyond the 58th digit of e^|x| (|x| >= 67
-// or so). From |x| = 9999 ln 10 on the divisor has exponent 9999 and divcore
-// gives zero.
+// or so), up to the saturation of e^|x|.
 bcdnum tanhcore(const bcdnum& x) {
     const bcdnum exp_x = expcore(x);
     const bcdnum exp_minus_x = expcore(negated(x));

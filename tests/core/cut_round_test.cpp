@@ -64,10 +64,16 @@ TEST(Round, RoundsHalvesAwayFromZero) {
         {{"123.456"}, 60, num("123.456")},
         {{"123.456"}, 61, num("123.456")},
         {{"123.456"}, -3, zero_mantissa("1E+2", 0x00)},
-        {{"9.999E+9999"}, 3, num(max9, 0x00)},
-        {{"-9.999E+9999"}, 3, num("-" + max9, 0x80)},
+        // A carry past 9.99...9E+9999 saturates with BCD_OVF by the sign
+        // (the largest magnitude with the sign alone before).
+        {{"9.999E+9999"}, 3, num(max9, 0x20)},
+        {{"-9.999E+9999"}, 3, num("-" + max9, 0xA0)},
+        {{"9.999E+9999", 0x02}, 3, num(max9, 0x20)},
+        {{"9.5E+9999"}, 1, num(max9, 0x20)},
         {{max9, 0x20}, 3, num(max9, 0x20)},
-        {{"9.999E+9999", 0x02}, 3, num(max9, 0x00)},
+        // Just outside: no carry at the top exponent, or a carry below it.
+        {{"9.994E+9999"}, 3, num("9.99E+9999")},
+        {{"9.999E+9998"}, 3, num("1E+9999")},
         {{"0"}, 5, num("0")},
         {{"1.25E-3", 0x42}, 2, num("1.3E-3", 0x42)},
     };

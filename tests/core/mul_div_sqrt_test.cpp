@@ -38,11 +38,6 @@ TEST(Div, DevelopsFiftyNineDigits) {
         {{"-1"}, {"0"}, {max9, 0x22}},
         {{"0"}, {"0", 0x80}, {max9, 0x22}},
         {{"0"}, {"5"}, {"0"}},
-        {{"5"}, {"1E+9999"}, {"0"}},
-        {{"9.9"}, {"1E+9999"}, {"0"}},
-        {{"5"}, {"1E-9999"}, {max9, 0x22}},
-        {{"-5"}, {"1E-9999"}, {"-" + max9, 0xA0}},
-        {{"1E-9999"}, {"1E-9999"}, {max9, 0x22}},
         {{"5"}, {"3"}, {"1." + rep('6', 56) + "7"}},  // rounded
         {{"2"}, {"3"}, {"6." + rep('6', 57) + "E-1"}},  // truncated
         {{"1"}, {"7"}, {"1.428571428571428571428571428571428571428571428571428571428E-1"}},
@@ -57,6 +52,34 @@ TEST(Div, DevelopsFiftyNineDigits) {
         {{"1E-9999"}, {"2"}, {"0"}},
         {{"1E+9000"}, {"1E-2000"}, {max9, 0x20}},
         {{"-1E+9000"}, {"1E-2000"}, {"-" + max9, 0xA0}},
+    });
+}
+
+// A divisor whose exponent magnitude is 9999 divides like any other; only
+// the quotient's exponent decides saturation (BCD_OVF by sign) or zero. The
+// comments give what the division returned while it took a shortcut for
+// these divisors without looking at the dividend.
+TEST(Div, DivisorAtTheExponentEdgeDividesLikeAnyOther) {
+    run_cases(bcddiv, "bcddiv", {
+        {{"5"}, {"1E-9999"}, {"5E+9999"}},                   // was kpmax | BCD_ERR
+        {{"50"}, {"1E-9999"}, {max9, 0x20}},                 // was kpmax | BCD_ERR
+        {{"-5"}, {"1E-9999"}, {"-5E+9999"}},                 // was kmmax
+        {{"-50"}, {"1E-9999"}, {"-" + max9, 0xA0}},          // unchanged
+        {{"1E-9999"}, {"1E-9999"}, {"1"}},                   // was kpmax | BCD_ERR
+        {{"-1E-9999"}, {"-1E-9999"}, {"1"}},                 // was kpmax | BCD_ERR
+        {{"5"}, {"1E+9999"}, {"5E-9999"}},                   // was 0
+        {{"9.9"}, {"1E+9999"}, {"9.9E-9999"}},               // was 0
+        {{"5"}, {"-2E+9999"}, {"-2.5E-9999"}},               // was 0
+        {{"1E+9999"}, {"1E+9999"}, {"1"}},                   // was 0
+        {{max9, 0x20}, {max9, 0x20}, {"1"}},                 // was 0
+        {{"0.5"}, {"1E+9999"}, {"0"}},                       // below the range
+        {{"0"}, {"1E-9999"}, {"0"}},
+        {{"5"}, {"0", 0x40}, {max9, 0x22}},                  // a zero divisor stays an error
+        // Just outside the region: exponent magnitude 9998, unchanged.
+        {{"5"}, {"1E+9998"}, {"5E-9998"}},
+        {{"5"}, {"1E-9998"}, {"5E+9998"}},
+        {{"50"}, {"1E-9998"}, {"5E+9999"}},
+        {{"500"}, {"1E-9998"}, {max9, 0x20}},
     });
 }
 

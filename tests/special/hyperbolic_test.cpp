@@ -43,10 +43,13 @@ TEST(Tanh, QuotientOfDifferenceAndSum) {
         // e^-|x| lies beyond the 58th digit of e^|x|.
         {{"100"}, {"1"}},
         {{"-100"}, {"-1"}},
-        // The sum has exponent 9999, and dividing by it gives zero.
-        {{"23024"}, {"0"}},
-        {{"-23024"}, {"0"}},
-        {{"30000"}, {"0"}},
+        // The sum has exponent 9998 at 23023 and 9999 from 9999 ln 10 on; the
+        // division by it is an ordinary one (it gave 0 while the division
+        // took a shortcut for divisors of exponent 9999).
+        {{"23023"}, {"1"}},
+        {{"23024"}, {"1"}},
+        {{"-23024"}, {"-1"}},
+        {{"30000"}, {"1"}},
     });
     struct Case {
         const char* x;
@@ -70,8 +73,7 @@ TEST(Reciprocals, ZeroArgumentIsAPoleMarkedOverflowOnly) {
         {{"0", 0x02}, pmax},
         {{"100"}, {"1"}},
         {{"-100"}, {"-1"}},
-        // tanh came out zero and reached the division.
-        {{"30000"}, {max9, 0x22}},
+        {{"30000"}, {"1"}},  // kpmax | BCD_ERR while tanh came out 0 there
     });
     run_cases(bcdcsch, "bcdcsch", {
         {{"0"}, pmax},
