@@ -4,10 +4,11 @@
 //
 // runs one pass over the case's pool of each library and of the empty loop
 // uncounted (resolving lazy bindings and filling MPFR's constant caches), then
-// PASSES passes (default 1) of the empty loop, of decima and of MPFR, each
-// between CALLGRIND_ZERO_STATS and a dump named "empty", "decima", "mpfr".
-// Instructions per call are (dump - empty dump) / calls; it prints the number
-// of calls. Outside valgrind the client requests do nothing.
+// zeroes the counts and runs PASSES passes (default 1) of the empty loop, of
+// decima and of MPFR, each followed by a dump, which zeroes the counts again,
+// named "empty", "decima", "mpfr". Instructions per call are
+// (dump - empty dump) / calls; it prints the number of calls. Outside
+// valgrind the client requests do nothing.
 //
 //   decima_count --list       the cases, one a line: name, function, first pool
 //   decima_count --describe   the pools and the MPFR counterparts as tables
@@ -37,10 +38,20 @@ void list() {
     for (const Case& c : kCases) std::printf("%s\t%s\t%s\n", c.name, c.function, describe(rule_of(c.a)).c_str());
 }
 
+// Text for a Markdown table cell: bars escaped.
+std::string cell(const std::string& text) {
+    std::string s;
+    for (const char ch : text) {
+        if (ch == '|') s += '\\';
+        s += ch;
+    }
+    return s;
+}
+
 void describe() {
     std::printf("| pool | values | operands |\n|---|---|---|\n");
     for (const PoolRule& rule : kPoolRules) {
-        std::printf("| %s | %s | %zu, seed %llu |\n", rule.name, describe(rule).c_str(), rule.size,
+        std::printf("| %s | %s | %zu, seed %llu |\n", rule.name, cell(describe(rule)).c_str(), rule.size,
                     static_cast<unsigned long long>(rule.seed));
     }
     std::printf("| round_digits | n uniform in %d..%d | %zu, seed %llu |\n\n", kRoundMinDigits, kRoundMaxDigits,
@@ -50,7 +61,8 @@ void describe() {
     for (const Case& c : kCases) {
         std::string pools = rule_of(c.a).name;
         if (c.b != c.a) pools += std::string(", ") + rule_of(c.b).name;
-        std::printf("| %s | %s | %s | %s |\n", c.name, c.function, pools.c_str(), c.mpfr);
+        if (c.agreement == Agreement::rounded) pools += ", round_digits";  // bcdround's n
+        std::printf("| %s | %s | %s | %s |\n", c.name, c.function, pools.c_str(), cell(c.mpfr).c_str());
     }
 }
 

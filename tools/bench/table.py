@@ -88,11 +88,13 @@ def count_case(count, case):
 def labels(cases):
     """Row names: the function, with its pool where a function has several rows."""
     functions = [function for _, function, _ in cases]
-    return {case: function if functions.count(function) == 1 else f"{function} ({pool})"
+    # The pool's range without its sign ("+, 30 ≤ x < 1E+3").
+    return {case: function if functions.count(function) == 1 else f"{function} ({pool.split(', ', 1)[-1]})"
             for case, function, pool in cases}
 
 
-def ns(x):
+def figure(x):
+    """Three or more significant digits."""
     return f"{x:.1f}" if x < 100 else f"{x:.0f}"
 
 
@@ -136,8 +138,8 @@ def main():
     for name in names:
         d_ns, m_ns = times[(name, "decima")], times[(name, "mpfr")]
         d_ir, m_ir = counts[name]
-        print(f"| {label[name]} | {ns(d_ns)} | {ns(m_ns)} | {d_ns / m_ns:.2f} "
-              f"| {d_ir:.0f} | {m_ir:.0f} | {d_ir / m_ir:.2f} |")
+        print(f"| {label[name]} | {figure(d_ns)} | {figure(m_ns)} | {d_ns / m_ns:.2f} "
+              f"| {figure(d_ir)} | {figure(m_ir)} | {d_ir / m_ir:.2f} |")
     print()
     print(f"{mpfr_version()} at 193 bits, round to nearest. ns: CPU time per call, "
           f"Google Benchmark, minimum time {args.min_time:g} s. Instructions: callgrind, "
