@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The benchmark table: decima beside MPFR at 193 bits, every export.
 
-    tools/bench/table.py BUILD_DIR [--min-time SECONDS] [--jobs N] [--cases a,b,...]
+    tools/bench/table.py BUILD_DIR [--min-time SECONDS] [--repetitions N] [--jobs N]
+                         [--cases a,b,...]
 
 BUILD_DIR is a configured and built tree with DECIMA_BUILD_BENCH=ON (the
 default preset's build/default). The script builds nothing. It runs
-BUILD_DIR/bench/decima_bench once (nanoseconds per call: Google Benchmark's CPU
-time, both libraries of a function measured one after the other), then
+BUILD_DIR/bench/decima_bench once (nanoseconds per call: the least CPU time of
+a few repetitions of each benchmark, the repetitions of all benchmarks run in
+random order, so that a burst of load on the shared machine falls on no
+function or library alone), then
 BUILD_DIR/bench/decima_count under callgrind for every case (instructions per
 call over one pass of the case's operand pool, less the empty loop's count;
 these runs go in parallel and do not disturb each other's counts), and prints
@@ -42,12 +45,14 @@ def list_cases(count):
     return [tuple(line.split("\t")) for line in out.splitlines() if line]
 
 
-def time_cases(bench, names, min_time):
-    """{(case, 'decima' | 'mpfr'): CPU nanoseconds per call}."""
+def time_cases(bench, names, min_time, repetitions):
+    """{(case, 'decima' | 'mpfr'): least CPU nanoseconds per call}."""
     pattern = "^(" + "|".join(re.escape(n) for n in names) + ")/(decima|mpfr)$"
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "bench.json")
         run = subprocess.run([bench, f"--benchmark_min_time={min_time}", f"--benchmark_filter={pattern}",
+                              f"--benchmark_repetitions={repetitions}",
+                              "--benchmark_enable_random_interleaving=true",
                               f"--benchmark_out={out}", "--benchmark_out_format=json"],
                              capture_output=True, text=True)
         if run.returncode != 0:
@@ -57,8 +62,11 @@ def time_cases(bench, names, min_time):
     scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
     times = {}
     for b in report["benchmarks"]:
-        case, library = b["name"].split("/")
-        times[(case, library)] = b["cpu_time"] * scale[b["time_unit"]]
+        if b.get("run_type", "iteration") != "iteration":
+            continue  # the aggregates of the repetitions
+        key = tuple(b["name"].split("/"))
+        t = b["cpu_time"] * scale[b["time_unit"]]
+        times[key] = min(t, times.get(key, t))
     return times
 
 
@@ -110,8 +118,10 @@ def mpfr_version():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build_dir")
-    parser.add_argument("--min-time", type=float, default=0.5,
-                        help="Google Benchmark's minimum time per benchmark, seconds (default 0.5)")
+    parser.add_argument("--min-time", type=float, default=0.2,
+                        help="Google Benchmark's minimum time per repetition, seconds (default 0.2)")
+    parser.add_argument("--repetitions", type=int, default=3,
+                        help="repetitions of each benchmark, the least time counts (default 3)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                         help="callgrind runs at once (default: the number of cores)")
     parser.add_argument("--cases", help="comma-separated case names (default: all, see decima_count --list)")
@@ -127,7 +137,7 @@ def main():
         cases = [c for c in cases if c[0] in wanted]
     names = [c[0] for c in cases]
 
-    times = time_cases(bench, names, args.min_time)
+    times = time_cases(bench, names, args.min_time, args.repetitions)
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         counts = dict(zip(names, pool.map(lambda n: count_case(count, n), names)))
 
@@ -141,9 +151,9 @@ def main():
         print(f"| {label[name]} | {figure(d_ns)} | {figure(m_ns)} | {d_ns / m_ns:.2f} "
               f"| {figure(d_ir)} | {figure(m_ir)} | {d_ir / m_ir:.2f} |")
     print()
-    print(f"{mpfr_version()} at 193 bits, round to nearest. ns: CPU time per call, "
-          f"Google Benchmark, minimum time {args.min_time:g} s. Instructions: callgrind, "
-          f"mean over the 256 operands of the pool, less the empty loop.")
+    print(f"{mpfr_version()} at 193 bits, round to nearest. ns: CPU time per call, Google Benchmark, "
+          f"the least of {args.repetitions} repetitions of at least {args.min_time:g} s in random order. "
+          f"Instructions: callgrind, mean over the 256 operands of the pool, less the empty loop.")
 
 
 if __name__ == "__main__":
