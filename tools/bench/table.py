@@ -118,10 +118,10 @@ def mpfr_version():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build_dir")
-    parser.add_argument("--min-time", type=float, default=0.2,
-                        help="Google Benchmark's minimum time per repetition, seconds (default 0.2)")
-    parser.add_argument("--repetitions", type=int, default=3,
-                        help="repetitions of each benchmark, the least time counts (default 3)")
+    parser.add_argument("--min-time", type=float, default=0.05,
+                        help="Google Benchmark's minimum time per repetition, seconds (default 0.05)")
+    parser.add_argument("--repetitions", type=int, default=10,
+                        help="repetitions of each benchmark, the least time counts (default 10)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                         help="callgrind runs at once (default: the number of cores)")
     parser.add_argument("--cases", help="comma-separated case names (default: all, see decima_count --list)")
