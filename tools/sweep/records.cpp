@@ -165,7 +165,12 @@ bcdnum random_record(Rng& rng, const Library& ref) {
         case 5: {  // near 1: 1 +- k 10^-j, or a run of nines with a tail
             std::vector<int> d(kDigits, 0);
             const int j = rng.between(1, 57);
-            if (rng.chance(50)) {
+            if (rng.chance(15)) {
+                // 1 - k 10^-58, which a 58-digit subtraction cannot tell from 1
+                for (int i = 0; i < kDigits - 1; ++i) d[static_cast<size_t>(i)] = 9;
+                d[kDigits - 1] = rng.between(1, 9);
+                x = make(d, -1, negative);
+            } else if (rng.chance(50)) {
                 d[0] = 1;
                 for (int i = j; i < kDigits; ++i) d[static_cast<size_t>(i)] = rng.chance(70) && i > j ? 0 : rng.below(10);
                 d[static_cast<size_t>(j)] = rng.between(1, 9);
