@@ -65,6 +65,9 @@ bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend) {
     return make_result(flags, exponent(dividend) - ea - adjust, quot, kFirstQuotient);
 }
 
+// Over decoded operands, through the record routine above.
+Operand divcore(const Operand& divisor, const Operand& dividend) { return decode(divcore(encode(divisor), encode(dividend))); }
+
 }  // namespace decima
 
 using namespace decima;

@@ -1,18 +1,15 @@
 // Integer part and fractional part: intcore, fraccore, bcdint, bcdfrac.
 #include "core.h"
-#include "digit_window.h"
-#include "result.h"
 
 namespace decima {
 
 // intcore: the integer part of a, truncated toward zero.
-// |a| < 1 gives canonical zero; otherwise a's record with its fraction
-// digits cleared (unchanged when the exponent is 57 or more).
-bcdnum intcore(const bcdnum& a) {
-    const int e = exponent(a);
-    if (e < 0) return zero_record();
-    bcdnum r = a;
-    for (int i = e + 1; i < kDigits; ++i) set_digit(r, i, 0);
+// |a| < 1 gives canonical zero; otherwise a with its fraction digits cleared
+// (unchanged when the exponent is 57 or more).
+Operand intcore(const Operand& a) {
+    if (a.exponent < 0) return zero_operand();
+    Operand r = a;
+    if (a.exponent < kDigits) r.digits = first_digits(a.digits, a.exponent + 1);
     return r;
 }
 
@@ -20,21 +17,24 @@ bcdnum intcore(const bcdnum& a) {
 // |a| < 1 returns a itself; no fraction digits (exponent 57 or more) gives
 // canonical zero. Otherwise the fraction digits are moved to the front and
 // normalised; the flag byte keeps only the sign of a.
-bcdnum fraccore(const bcdnum& a) {
-    const int e = exponent(a);
+Operand fraccore(const Operand& a) {
+    const int e = a.exponent;
     if (e < 0) return a;
-    if (e >= kDigits - 1) return zero_record();
+    if (e >= kDigits - 1) return zero_operand();
 
-    DigitWindow w;
-    w.load_mantissa(a, 0);
-    const int lead = w.first_nonzero(e + 1, kDigits - 1);
-    if (lead < 0) return zero_record();
-    // The fraction's first non-zero digit, at position lead, has weight
-    // 10^(e - lead).
-    DigitWindow frac;
-    frac.copy(w, lead, 0, kDigits - lead);
-    return make_result(static_cast<unsigned char>(a.flags & BCD_NEG), e - lead, frac, 0);
+    // The fraction: positions e + 1 .. 57.
+    PackedDigits frac = shifted_left(a.digits, e + 1);
+    const int zeros = leading_zero_digits(frac);
+    if (zeros >= kDigits) return zero_operand();
+    // The fraction's first non-zero digit, at position lead = e + 1 + zeros,
+    // has weight 10^(e - lead).
+    const int lead = e + 1 + zeros;
+    frac = shifted_left(frac, zeros);
+    return finished(static_cast<unsigned char>(a.flags & BCD_NEG), e - lead, frac);
 }
+
+bcdnum intcore(const bcdnum& a) { return encode(intcore(decode(a))); }
+bcdnum fraccore(const bcdnum& a) { return encode(fraccore(decode(a))); }
 
 }  // namespace decima
 
@@ -42,8 +42,8 @@ using namespace decima;
 
 extern "C" {
 
-void bcdint(const bcdnum* a, bcdnum* r) { *r = intcore(*a); }
+void bcdint(const bcdnum* a, bcdnum* r) { *r = encode(intcore(decode(*a))); }
 
-void bcdfrac(const bcdnum* a, bcdnum* r) { *r = fraccore(*a); }
+void bcdfrac(const bcdnum* a, bcdnum* r) { *r = encode(fraccore(decode(*a))); }
 
 }

@@ -61,6 +61,9 @@ bcdnum mulcore(const bcdnum& a, const bcdnum& b) {
     return make_result(flags, exponent(a) + exponent(b) + adjust, acc, 8);
 }
 
+// Over decoded operands, through the record routine above.
+Operand mulcore(const Operand& a, const Operand& b) { return decode(mulcore(encode(a), encode(b))); }
+
 }  // namespace decima
 
 using namespace decima;

@@ -1,7 +1,5 @@
 // Rounding to a number of significant digits: roundcore and bcdround.
 #include "core.h"
-#include "digit_window.h"
-#include "result.h"
 
 namespace decima {
 
@@ -12,32 +10,27 @@ namespace decima {
 // past +9999 it gives kpmax or kmmax (BCD_OVF) by a's sign.
 // With n = 0 a leading digit of 5 or more gives 1E(e + 1), any other value a
 // zero mantissa with a's flag byte and exponent.
-bcdnum roundcore(const bcdnum& a, int n) {
+Operand roundcore(const Operand& a, int n) {
     if ((a.flags & BCD_OVF) != 0 || n >= kDigits) return a;
     if (n < 0) n = 0;
 
-    // Carry digit at position 0, the mantissa at positions 1..58.
-    DigitWindow w;
-    w.load_mantissa(a, 1);
-    const int carry = w.add_digit(1 + n, 5, 1);
-
-    bcdnum r = a;
-    if (carry != 0) {
-        const int e = exponent(a) + 1;
-        if (e > kMaxExponent) return exponent_overflow(is_negative(a));
-        w.clear();
-        w.set_digit(0, 1);
-        w.store_mantissa(r, 0);
-        set_exponent(r, e);
-        return r;
+    // A 5 added at position n: the mantissa's positions 58..63 are zero, so
+    // a carry out of position 0 is the only way the sum leaves the 58 digits.
+    PackedDigits m = a.digits;
+    if (add_digits(m, digit_alone(5, n)) != 0) {
+        const int e = a.exponent + 1;
+        if (e > kMaxExponent) return saturated_operand(is_negative(a));
+        return finished(a.flags, e, digit_alone(1, 0));
     }
-    w.clear(1 + n, kDigits);
-    w.store_mantissa(r, 1);
+    Operand r = a;
+    r.digits = first_digits(m, n);
     return r;
 }
+
+bcdnum roundcore(const bcdnum& a, int n) { return encode(roundcore(decode(a), n)); }
 
 }  // namespace decima
 
 using namespace decima;
 
-extern "C" void bcdround(const bcdnum* a, bcdnum* r, int n) { *r = roundcore(*a, n); }
+extern "C" void bcdround(const bcdnum* a, bcdnum* r, int n) { *r = encode(roundcore(decode(*a), n)); }

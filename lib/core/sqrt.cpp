@@ -69,6 +69,9 @@ bcdnum sqrtcore(const bcdnum& a) {
     return make_result(0, half, root, 4);
 }
 
+// Over decoded operands, through the record routine above.
+Operand sqrtcore(const Operand& a) { return decode(sqrtcore(encode(a))); }
+
 }  // namespace decima
 
 using namespace decima;
