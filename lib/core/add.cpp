@@ -32,7 +32,11 @@ PackedDigits mantissa_of(PackedDigits w) {
 // sum is truncated to 58 digits, never rounded. The result has F's flag byte
 // (after the exchange of an oversized subtrahend) with BCD_EXPNEG
 // recomputed; an exact cancellation gives canonical zero.
-Operand addcore(const Operand& a, const Operand& b) {
+namespace {
+
+// The body of addcore, inlined into the exports so that their operands stay
+// in registers.
+DECIMA_ALWAYS_INLINE Operand sum(const Operand& a, const Operand& b) {
     if (is_zero(a)) return b;
     if (is_zero(b)) return a;
 
@@ -47,7 +51,7 @@ Operand addcore(const Operand& a, const Operand& b) {
     if (is_negative(*f) == is_negative(*s)) {
         if (add_digits(w, aligned(*s, d)) != 0) {
             // The carry becomes the leading digit; position 61 is lost.
-            w = shifted_right(w, 1);
+            w = shifted_right_one(w);
             w.w[0] |= uint64_t{1} << 60;
             ++e;
         }
@@ -71,7 +75,11 @@ Operand addcore(const Operand& a, const Operand& b) {
     return finished(f->flags, e, mantissa_of(w));
 }
 
-bcdnum addcore(const bcdnum& a, const bcdnum& b) { return encode(addcore(decode(a), decode(b))); }
+}  // namespace
+
+Operand addcore(const Operand& a, const Operand& b) { return sum(a, b); }
+
+bcdnum addcore(const bcdnum& a, const bcdnum& b) { return encode(sum(decode(a), decode(b))); }
 
 }  // namespace decima
 
@@ -79,12 +87,12 @@ using namespace decima;
 
 extern "C" {
 
-void bcdadd(const bcdnum* a, const bcdnum* b, bcdnum* r) { *r = encode(addcore(decode(*a), decode(*b))); }
+void bcdadd(const bcdnum* a, const bcdnum* b, bcdnum* r) { *r = encode(sum(decode(*a), decode(*b))); }
 
 // A zero b is used exactly as passed; a non-zero one with its sign inverted.
 void bcdsub(const bcdnum* a, const bcdnum* b, bcdnum* r) {
     const Operand nb = decode(*b);
-    *r = encode(addcore(decode(*a), is_zero(nb) ? nb : negated(nb)));
+    *r = encode(sum(decode(*a), is_zero(nb) ? nb : negated(nb)));
 }
 
 }

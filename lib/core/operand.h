@@ -6,16 +6,29 @@
 // byte is kept as it came (BCD_EXPNEG included, so a zero with any flags or a
 // zero that kept an exponent comes back byte for byte), the exponent
 // magnitude is written back from the integer. Nibbles A..F, which no valid
-// record holds, decode as 9, as every routine has always read them. The
-// record rules (the exponent range, saturation, each routine's flag byte)
+// record holds, are kept by decode (the word arithmetic stays defined on
+// them, only its digits are then meaningless) and written as 9 by encode, so
+// that every record the library returns is decimal; the routines whose
+// kernels need decimal digits clamp their operands first. The record rules (the exponent range, saturation, each routine's flag byte)
 // are applied where a routine forms its result, by finished().
 #ifndef DECIMA_CORE_OPERAND_H
 #define DECIMA_CORE_OPERAND_H
 
 #include <stdint.h>
+#include <string.h>
+
+#include <bit>
 
 #include "bcd_format.h"
 #include "packed_arith.h"
+
+// For the bodies of the cheapest routines, inlined into their exports so
+// that the decoded operands never leave the registers.
+#if defined(__GNUC__)
+#define DECIMA_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define DECIMA_ALWAYS_INLINE inline
+#endif
 
 namespace decima {
 
@@ -48,15 +61,27 @@ struct PackedBytes {
 inline constexpr ByteValues kByteValue{};
 inline constexpr PackedBytes kPackedByte{};
 
-// Eight bytes as a word, the first byte most significant, on any machine.
-// (Compilers turn this into one load and a byte swap where that is faster.)
+// Eight bytes as a word, the first byte most significant, on any machine:
+// one load (and a byte swap on a little-endian machine) where the compiler
+// offers the builtin, the bytes one by one otherwise.
 inline uint64_t load_word(const unsigned char* p) {
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = v << 8 | p[i];
+#if defined(__GNUC__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
+    uint64_t v;
+    memcpy(&v, p, 8);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
     return v;
+#else
+    return uint64_t{p[0]} << 56 | uint64_t{p[1]} << 48 | uint64_t{p[2]} << 40 | uint64_t{p[3]} << 32 |
+           uint64_t{p[4]} << 24 | uint64_t{p[5]} << 16 | uint64_t{p[6]} << 8 | uint64_t{p[7]};
+#endif
 }
 inline void store_word(unsigned char* p, uint64_t v) {
+#if defined(__GNUC__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    memcpy(p, &v, 8);
+#else
     for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(v >> (56 - 8 * i));
+#endif
 }
 
 }  // namespace operand_detail
@@ -70,10 +95,10 @@ inline Operand decode(const bcdnum& x) {
     const unsigned char* m = x.mantissa;
     // Mantissa bytes 0..7, 8..15, 16..23 and 24..28; the last load reads the
     // record's final eight bytes and drops the three that belong to word 2.
-    a.digits.w[0] = clamped_word(load_word(m));
-    a.digits.w[1] = clamped_word(load_word(m + 8));
-    a.digits.w[2] = clamped_word(load_word(m + 16));
-    a.digits.w[3] = clamped_word(load_word(m + 21) << 24);
+    a.digits.w[0] = load_word(m);
+    a.digits.w[1] = load_word(m + 8);
+    a.digits.w[2] = load_word(m + 16);
+    a.digits.w[3] = load_word(m + 21) << 24;
     return a;
 }
 
@@ -84,11 +109,12 @@ inline bcdnum encode(const Operand& a) {
     const int e = a.exponent < 0 ? -a.exponent : a.exponent;
     x.exponent[0] = kPackedByte.v[e / 100];
     x.exponent[1] = kPackedByte.v[e % 100];
+    const PackedDigits d = decimal_digits(a.digits);
     unsigned char* m = x.mantissa;
-    store_word(m, a.digits.w[0]);
-    store_word(m + 8, a.digits.w[1]);
-    store_word(m + 16, a.digits.w[2]);
-    store_word(m + 21, a.digits.w[2] << 40 | a.digits.w[3] >> 24);  // bytes 21..23 again
+    store_word(m, d.w[0]);
+    store_word(m + 8, d.w[1]);
+    store_word(m + 16, d.w[2]);
+    store_word(m + 21, d.w[2] << 40 | d.w[3] >> 24);  // bytes 21..23 again
     return x;
 }
 

@@ -1,5 +1,6 @@
 // Arithmetic on PackedDigits read as one 64-digit decimal number, word by
-// word: decimal addition and subtraction with the carry or borrow running
+// word (on nibbles above 9 every operation stays defined, its digits are
+// then meaningless): decimal addition and subtraction with the carry or borrow running
 // across the four words, shifts by whole digits, the count of leading zero
 // digits, masks that keep the first n digits. Digit position p is nibble p
 // from the top of word 0 (position 0 is d0), as in a mantissa.
@@ -52,13 +53,15 @@ constexpr int countl_zero(uint64_t x) {
 // x + y + carry on one word of 16 digits; carry becomes the carry out of
 // its leading digit. Each digit of x is biased by 6 so that a digit sum of
 // ten or more carries into the next nibble as a binary carry; the digits that
-// did not carry lose the bias again.
+// did not carry lose the bias again. (y + carry cannot wrap: a word of
+// digits is below 2^64 - 1.)
 constexpr uint64_t add_word(uint64_t x, uint64_t y, uint64_t& carry) {
     const uint64_t t = x + kSixes;  // no carry between nibbles: digits are <= 9
-    const uint64_t s = t + y + carry;
-    const uint64_t out = ((t & y) | ((t | y) & ~s)) >> 63;
-    // Bit 4i of `carried`: nibble i carried into nibble i + 1.
-    const uint64_t carried = (((t ^ y ^ s) >> 4) & kOnes) | (out << 60);
+    const uint64_t u = y + carry;
+    const uint64_t s = t + u;
+    const uint64_t out = s < t;
+    // Bit 4i of `carried`: nibble i carried into nibble i + 1 (or out).
+    const uint64_t carried = (((t ^ u ^ s) >> 4) & kOnes) | (out << 60);
     carry = out;
     return s - ((~carried & kOnes) * 6);
 }
@@ -66,11 +69,33 @@ constexpr uint64_t add_word(uint64_t x, uint64_t y, uint64_t& carry) {
 // x - y - borrow on one word; borrow becomes the borrow out of its leading
 // digit. A nibble that borrowed wrapped by 16, not by 10: it loses 6 more.
 constexpr uint64_t sub_word(uint64_t x, uint64_t y, uint64_t& borrow) {
-    const uint64_t d = x - y - borrow;
-    const uint64_t out = ((~x & y) | (~(x ^ y) & d)) >> 63;
-    const uint64_t borrowed = (((x ^ y ^ d) >> 4) & kOnes) | (out << 60);
+    const uint64_t u = y + borrow;
+    const uint64_t d = x - u;
+    const uint64_t out = x < u;
+    const uint64_t borrowed = (((x ^ u ^ d) >> 4) & kOnes) | (out << 60);
     borrow = out;
     return d - borrowed * 6;
+}
+
+// The low word of the 128-bit (hi, lo) moved `bits` places down, 0 <= bits
+// < 64: lo's bits below, hi's above. One funnel shift where the compiler has
+// a 128-bit type.
+constexpr uint64_t funnel_right(uint64_t hi, uint64_t lo, int bits) {
+#if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
+    __extension__ typedef unsigned __int128 u128;
+    return static_cast<uint64_t>((static_cast<u128>(hi) << 64 | lo) >> (bits & 63));
+#else
+    return lo >> bits | hi << 1 << (63 - bits);  // hi << (64 - bits), 0 for bits = 0
+#endif
+}
+// The high word of (hi, lo) moved `bits` places up.
+constexpr uint64_t funnel_left(uint64_t hi, uint64_t lo, int bits) {
+#if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
+    __extension__ typedef unsigned __int128 u128;
+    return static_cast<uint64_t>((static_cast<u128>(hi) << 64 | lo) << (bits & 63) >> 64);
+#else
+    return hi << bits | lo >> 1 >> (63 - bits);
+#endif
 }
 
 }  // namespace packed
@@ -78,8 +103,12 @@ constexpr uint64_t sub_word(uint64_t x, uint64_t y, uint64_t& borrow) {
 // x += y over all 64 positions; returns the carry out of position 0.
 // Both hold decimal digits only.
 constexpr int add_digits(PackedDigits& x, const PackedDigits& y) {
+    // Written out: compilers keep the four words in registers then.
     uint64_t carry = 0;
-    for (int i = 3; i >= 0; --i) x.w[i] = packed::add_word(x.w[i], y.w[i], carry);
+    x.w[3] = packed::add_word(x.w[3], y.w[3], carry);
+    x.w[2] = packed::add_word(x.w[2], y.w[2], carry);
+    x.w[1] = packed::add_word(x.w[1], y.w[1], carry);
+    x.w[0] = packed::add_word(x.w[0], y.w[0], carry);
     return static_cast<int>(carry);
 }
 
@@ -87,43 +116,53 @@ constexpr int add_digits(PackedDigits& x, const PackedDigits& y) {
 // y was the larger, leaving x in ten's complement).
 constexpr int sub_digits(PackedDigits& x, const PackedDigits& y) {
     uint64_t borrow = 0;
-    for (int i = 3; i >= 0; --i) x.w[i] = packed::sub_word(x.w[i], y.w[i], borrow);
+    x.w[3] = packed::sub_word(x.w[3], y.w[3], borrow);
+    x.w[2] = packed::sub_word(x.w[2], y.w[2], borrow);
+    x.w[1] = packed::sub_word(x.w[1], y.w[1], borrow);
+    x.w[0] = packed::sub_word(x.w[0], y.w[0], borrow);
     return static_cast<int>(borrow);
 }
 
 // x moved k positions towards the end (divided by 10^k), 0 <= k < 64: the
 // digits moved past position 63 are lost, zeros enter at position 0.
 constexpr PackedDigits shifted_right(const PackedDigits& x, int k) {
-    const uint64_t v[8] = {0, 0, 0, 0, x.w[0], x.w[1], x.w[2], x.w[3]};
-    const int words = k / 16;
-    const int bits = 4 * (k % 16);
-    PackedDigits r{};
-    for (int i = 0; i < 4; ++i) {
-        const int j = 4 + i - words;
-        r.w[i] = (v[j] >> bits) | (v[j - 1] << 1 << (63 - bits));
+    using packed::funnel_right;
+    const int bits = 4 * (k & 15);
+    if (k < 16) {
+        return PackedDigits{{x.w[0] >> bits, funnel_right(x.w[0], x.w[1], bits), funnel_right(x.w[1], x.w[2], bits),
+                             funnel_right(x.w[2], x.w[3], bits)}};
     }
-    return r;
+    uint64_t a0 = x.w[0], a1 = x.w[1], a2 = x.w[2], a3 = x.w[3];
+    if (k & 32) {  // whole words first
+        a3 = a1, a2 = a0, a1 = 0, a0 = 0;
+    }
+    if (k & 16) {
+        a3 = a2, a2 = a1, a1 = a0, a0 = 0;
+    }
+    return PackedDigits{{a0 >> bits, funnel_right(a0, a1, bits), funnel_right(a1, a2, bits), funnel_right(a2, a3, bits)}};
 }
 
 // x moved k positions towards the front (multiplied by 10^k), 0 <= k < 64:
 // the first k digits are lost, zeros enter at the end.
 constexpr PackedDigits shifted_left(const PackedDigits& x, int k) {
-    const uint64_t v[8] = {x.w[0], x.w[1], x.w[2], x.w[3], 0, 0, 0, 0};
-    const int words = k / 16;
-    const int bits = 4 * (k % 16);
-    PackedDigits r{};
-    for (int i = 0; i < 4; ++i) {
-        const int j = i + words;
-        r.w[i] = (v[j] << bits) | (v[j + 1] >> 1 >> (63 - bits));
+    uint64_t a0 = x.w[0], a1 = x.w[1], a2 = x.w[2], a3 = x.w[3];
+    if (k & 32) {
+        a0 = a2, a1 = a3, a2 = 0, a3 = 0;
     }
-    return r;
+    if (k & 16) {
+        a0 = a1, a1 = a2, a2 = a3, a3 = 0;
+    }
+    const int bits = 4 * (k & 15);
+    using packed::funnel_left;
+    return PackedDigits{{funnel_left(a0, a1, bits), funnel_left(a1, a2, bits), funnel_left(a2, a3, bits), a3 << bits}};
 }
 
 // The number of zero digits before the first non-zero one; 64 for zero.
 constexpr int leading_zero_digits(const PackedDigits& x) {
-    for (int i = 0; i < 4; ++i) {
-        if (x.w[i] != 0) return 16 * i + packed::countl_zero(x.w[i]) / 4;
-    }
+    if (x.w[0] != 0) return packed::countl_zero(x.w[0]) / 4;
+    if (x.w[1] != 0) return 16 + packed::countl_zero(x.w[1]) / 4;
+    if (x.w[2] != 0) return 32 + packed::countl_zero(x.w[2]) / 4;
+    if (x.w[3] != 0) return 48 + packed::countl_zero(x.w[3]) / 4;
     return kPackedPositions;
 }
 
@@ -150,14 +189,29 @@ constexpr PackedDigits digit_alone(int d, int p) {
     return r;
 }
 
-// Every nibble above 9 replaced by 9, so that the arithmetic only ever sees
-// decimal digits. Decimal words come back unchanged.
+namespace packed {
+// Bit 3 of every nibble above 9, together with other bits: a nibble is above
+// 9 when bit 3 is set and its low three bits are 2 or more, so that adding 6
+// to them reaches bit 3.
+constexpr uint64_t over_nine_bits(uint64_t x) { return x & ((x & 0x7777777777777777u) + kSixes); }
 constexpr uint64_t clamped_word(uint64_t x) {
-    // A nibble is above 9 when its bit 3 is set with bit 2 or bit 1.
-    const uint64_t over = x & ((x << 1) | (x << 2)) & packed::kEights;
-    if (over == 0) return x;
-    const uint64_t mask = (over >> 3) * 0xF;
-    return (x & ~mask) | (packed::kNines & mask);
+    const uint64_t mask = ((over_nine_bits(x) & kEights) >> 3) * 0xF;
+    return (x & ~mask) | (kNines & mask);
+}
+}  // namespace packed
+
+// x with every nibble above 9 replaced by 9; decimal digits come back as
+// they are, at the cost of one test.
+constexpr PackedDigits decimal_digits(const PackedDigits& x) {
+    using namespace packed;
+    const uint64_t over = over_nine_bits(x.w[0]) | over_nine_bits(x.w[1]) | over_nine_bits(x.w[2]) | over_nine_bits(x.w[3]);
+    if ((over & kEights) == 0) return x;
+    return PackedDigits{{clamped_word(x.w[0]), clamped_word(x.w[1]), clamped_word(x.w[2]), clamped_word(x.w[3])}};
+}
+
+// x moved one position towards the end, a zero entering at position 0.
+constexpr PackedDigits shifted_right_one(const PackedDigits& x) {
+    return PackedDigits{{x.w[0] >> 4, x.w[1] >> 4 | x.w[0] << 60, x.w[2] >> 4 | x.w[1] << 60, x.w[3] >> 4 | x.w[2] << 60}};
 }
 
 }  // namespace decima
