@@ -87,12 +87,12 @@ using namespace decima;
 
 extern "C" {
 
-void bcdadd(const bcdnum* a, const bcdnum* b, bcdnum* r) { *r = encode(sum(decode(*a), decode(*b))); }
+void bcdadd(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, sum(decode(*a), decode(*b))); }
 
 // A zero b is used exactly as passed; a non-zero one with its sign inverted.
 void bcdsub(const bcdnum* a, const bcdnum* b, bcdnum* r) {
     const Operand nb = decode(*b);
-    *r = encode(sum(decode(*a), is_zero(nb) ? nb : negated(nb)));
+    encode_to(r, sum(decode(*a), is_zero(nb) ? nb : negated(nb)));
 }
 
 }

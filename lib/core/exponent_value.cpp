@@ -23,4 +23,4 @@ bcdnum e2fcore(const bcdnum& a) { return encode(e2fcore(decode(a))); }
 
 using namespace decima;
 
-extern "C" void bcde2f(const bcdnum* a, bcdnum* r) { *r = encode(e2fcore(decode(*a))); }
+extern "C" void bcde2f(const bcdnum* a, bcdnum* r) { encode_to(r, e2fcore(decode(*a))); }

@@ -42,8 +42,8 @@ using namespace decima;
 
 extern "C" {
 
-void bcdint(const bcdnum* a, bcdnum* r) { *r = encode(intcore(decode(*a))); }
+void bcdint(const bcdnum* a, bcdnum* r) { encode_to(r, intcore(decode(*a))); }
 
-void bcdfrac(const bcdnum* a, bcdnum* r) { *r = encode(fraccore(decode(*a))); }
+void bcdfrac(const bcdnum* a, bcdnum* r) { encode_to(r, fraccore(decode(*a))); }
 
 }

@@ -61,28 +61,32 @@ struct PackedBytes {
 inline constexpr ByteValues kByteValue{};
 inline constexpr PackedBytes kPackedByte{};
 
-// Eight bytes as a word, the first byte most significant, on any machine:
-// one load (and a byte swap on a little-endian machine) where the compiler
-// offers the builtin, the bytes one by one otherwise.
-inline uint64_t load_word(const unsigned char* p) {
+// Eight bytes as a word, the first byte most significant, and back: the
+// plain form reads byte by byte on any machine; the fast form is one load or
+// store (with a byte swap on a little-endian machine) where the compiler
+// offers the builtin. The suite checks the two against each other.
+constexpr uint64_t load_word_plain(const unsigned char* p) {
+    return uint64_t{p[0]} << 56 | uint64_t{p[1]} << 48 | uint64_t{p[2]} << 40 | uint64_t{p[3]} << 32 |
+           uint64_t{p[4]} << 24 | uint64_t{p[5]} << 16 | uint64_t{p[6]} << 8 | uint64_t{p[7]};
+}
+constexpr void store_word_plain(unsigned char* p, uint64_t v) {
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(v >> (56 - 8 * i));
+}
 #if defined(__GNUC__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
+inline uint64_t load_word(const unsigned char* p) {
     uint64_t v;
     memcpy(&v, p, 8);
     if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
     return v;
-#else
-    return uint64_t{p[0]} << 56 | uint64_t{p[1]} << 48 | uint64_t{p[2]} << 40 | uint64_t{p[3]} << 32 |
-           uint64_t{p[4]} << 24 | uint64_t{p[5]} << 16 | uint64_t{p[6]} << 8 | uint64_t{p[7]};
-#endif
 }
 inline void store_word(unsigned char* p, uint64_t v) {
-#if defined(__GNUC__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
     if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
     memcpy(p, &v, 8);
-#else
-    for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(v >> (56 - 8 * i));
-#endif
 }
+#else
+inline uint64_t load_word(const unsigned char* p) { return load_word_plain(p); }
+inline void store_word(unsigned char* p, uint64_t v) { store_word_plain(p, v); }
+#endif
 
 }  // namespace operand_detail
 
@@ -102,9 +106,11 @@ inline Operand decode(const bcdnum& x) {
     return a;
 }
 
-inline bcdnum encode(const Operand& a) {
+// Writes a's record to *r (which may be one of the records a was decoded
+// from: nothing is read from *r).
+inline void encode_to(bcdnum* r, const Operand& a) {
     using namespace operand_detail;
-    bcdnum x;
+    bcdnum& x = *r;
     x.flags = a.flags;
     const int e = a.exponent < 0 ? -a.exponent : a.exponent;
     x.exponent[0] = kPackedByte.v[e / 100];
@@ -115,6 +121,11 @@ inline bcdnum encode(const Operand& a) {
     store_word(m + 8, d.w[1]);
     store_word(m + 16, d.w[2]);
     store_word(m + 21, d.w[2] << 40 | d.w[3] >> 24);  // bytes 21..23 again
+}
+
+inline bcdnum encode(const Operand& a) {
+    bcdnum x;
+    encode_to(&x, a);
     return x;
 }
 

@@ -77,26 +77,12 @@ constexpr uint64_t sub_word(uint64_t x, uint64_t y, uint64_t& borrow) {
     return d - borrowed * 6;
 }
 
-// The low word of the 128-bit (hi, lo) moved `bits` places down, 0 <= bits
-// < 64: lo's bits below, hi's above. One funnel shift where the compiler has
-// a 128-bit type.
-constexpr uint64_t funnel_right(uint64_t hi, uint64_t lo, int bits) {
-#if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
-    __extension__ typedef unsigned __int128 u128;
-    return static_cast<uint64_t>((static_cast<u128>(hi) << 64 | lo) >> (bits & 63));
-#else
-    return lo >> bits | hi << 1 << (63 - bits);  // hi << (64 - bits), 0 for bits = 0
-#endif
-}
-// The high word of (hi, lo) moved `bits` places up.
-constexpr uint64_t funnel_left(uint64_t hi, uint64_t lo, int bits) {
-#if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
-    __extension__ typedef unsigned __int128 u128;
-    return static_cast<uint64_t>((static_cast<u128>(hi) << 64 | lo) << (bits & 63) >> 64);
-#else
-    return hi << bits | lo >> 1 >> (63 - bits);
-#endif
-}
+// The low word of the 128-bit (hi, lo) moved `bits` places down and the
+// high word of it moved `bits` places up, for bits a multiple of 4 from 0 to
+// 60 (a digit shift): the second shift by 4 makes bits = 0 shift hi (or lo)
+// out entirely without an undefined shift by 64.
+constexpr uint64_t funnel_right(uint64_t hi, uint64_t lo, int bits) { return lo >> bits | hi << (60 - bits) << 4; }
+constexpr uint64_t funnel_left(uint64_t hi, uint64_t lo, int bits) { return hi << bits | lo >> (60 - bits) >> 4; }
 
 }  // namespace packed
 

@@ -33,4 +33,4 @@ bcdnum roundcore(const bcdnum& a, int n) { return encode(roundcore(decode(a), n)
 
 using namespace decima;
 
-extern "C" void bcdround(const bcdnum* a, bcdnum* r, int n) { *r = encode(roundcore(decode(*a), n)); }
+extern "C" void bcdround(const bcdnum* a, bcdnum* r, int n) { encode_to(r, roundcore(decode(*a), n)); }
