@@ -3,16 +3,60 @@
 
 namespace decima {
 
-// cmpcore: the sign of a - b as formed by addcore (truncated 58-digit
-// subtraction): 0 when the difference is zero, else -1 or +1. Values that
-// differ only beyond what the subtraction sees compare equal.
-int cmpcore(const Operand& a, const Operand& b) {
+namespace {
+
+constexpr int kUndecided = 2;
+
+constexpr int sign_of(unsigned char flags) { return (flags & BCD_NEG) ? -1 : 1; }
+
+// What the signs and exponents alone say of the difference a - b that
+// addcore forms, or kUndecided. A zero operand leaves the other's sign
+// (negated for b). Of two non-zero values with different signs the sum of a
+// and -b carries a's sign and is never zero (a carry only raises it; past
+// the range it saturates, sign kept). With equal signs and exponents two or
+// more apart, the operand with the larger exponent is more than ten times
+// the other's window and the difference keeps its sign: F - S >= 0.9 * 10^eF,
+// so at most one place cancels and the exponent stays in range. Only
+// normalised operands are assumed; exponents one apart or equal need the
+// subtraction.
+constexpr int decided(bool a_zero, unsigned char a_flags, int ea, bool b_zero, unsigned char b_flags, int eb) {
+    if (a_zero) return b_zero ? 0 : -sign_of(b_flags);
+    if (b_zero) return sign_of(a_flags);
+    if (((a_flags ^ b_flags) & BCD_NEG) != 0) return sign_of(a_flags);
+    if (ea - eb >= 2) return sign_of(a_flags);
+    if (eb - ea >= 2) return -sign_of(a_flags);
+    return kUndecided;
+}
+
+// The sign of the difference itself.
+int sign_of_difference(const Operand& a, const Operand& b) {
     const Operand d = addcore(a, negated(b));
     if (is_zero(d)) return 0;
     return is_negative(d) ? -1 : 1;
 }
 
-int cmpcore(const bcdnum& a, const bcdnum& b) { return cmpcore(decode(a), decode(b)); }
+// bcdcmp's value, decoding the mantissas only when the subtraction decides.
+int compare_records(const bcdnum& a, const bcdnum& b) {
+    const int known = decided(is_zero(a), a.flags, decoded_exponent(a), is_zero(b), b.flags, decoded_exponent(b));
+    return known != kUndecided ? known : sign_of_difference(decode(a), decode(b));
+}
+
+}  // namespace
+
+// cmpcore: the sign of a - b as formed by addcore (truncated 58-digit
+// subtraction): 0 when the difference is zero, else -1 or +1. Values that
+// differ only beyond what the subtraction sees compare equal. The signs and
+// exponents decide most comparisons (see decided); KernelPath::exact forms
+// the difference every time.
+int cmpcore(const Operand& a, const Operand& b, KernelPath path) {
+    if (path == KernelPath::shortcut) {
+        const int known = decided(is_zero(a), a.flags, a.exponent, is_zero(b), b.flags, b.exponent);
+        if (known != kUndecided) return known;
+    }
+    return sign_of_difference(a, b);
+}
+
+int cmpcore(const bcdnum& a, const bcdnum& b) { return compare_records(a, b); }
 
 }  // namespace decima
 
@@ -20,11 +64,11 @@ using namespace decima;
 
 extern "C" {
 
-int bcdcmp(const bcdnum* a, const bcdnum* b) { return cmpcore(decode(*a), decode(*b)); }
+int bcdcmp(const bcdnum* a, const bcdnum* b) { return compare_records(*a, *b); }
 
 // b when a < b, otherwise a (equal operands give a's bytes).
 void bcdmax(const bcdnum* a, const bcdnum* b, bcdnum* r) {
-    const bcdnum larger = cmpcore(decode(*a), decode(*b)) == -1 ? *b : *a;
+    const bcdnum larger = compare_records(*a, *b) == -1 ? *b : *a;
     *r = larger;
 }
 

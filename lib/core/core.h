@@ -10,6 +10,7 @@
 #define DECIMA_CORE_CORE_H
 
 #include "bcd_format.h"
+#include "kernels.h"
 #include "operand.h"
 
 namespace decima {
@@ -45,7 +46,7 @@ bcdnum e2fcore(const bcdnum& a);
 // The same routines over decoded operands, for chains of core calls: each
 // gives exactly the operand that decoding the record routine's result gives.
 Operand addcore(const Operand& a, const Operand& b);
-int cmpcore(const Operand& a, const Operand& b);
+int cmpcore(const Operand& a, const Operand& b, KernelPath path = KernelPath::shortcut);
 Operand mulcore(const Operand& a, const Operand& b);
 Operand divcore(const Operand& divisor, const Operand& dividend);
 Operand sqrtcore(const Operand& a);

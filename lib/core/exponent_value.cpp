@@ -17,10 +17,17 @@ Operand e2fcore(const Operand& a) {
     return Operand{flags, 3 - lead, {{digits << (4 * lead), 0, 0, 0}}};
 }
 
-bcdnum e2fcore(const bcdnum& a) { return encode(e2fcore(decode(a))); }
+namespace {
+
+// Only the exponent field is read: the mantissa is not decoded.
+Operand exponent_only(const bcdnum& a) { return Operand{a.flags, decoded_exponent(a), {{0, 0, 0, 0}}}; }
+
+}  // namespace
+
+bcdnum e2fcore(const bcdnum& a) { return encode(e2fcore(exponent_only(a))); }
 
 }  // namespace decima
 
 using namespace decima;
 
-extern "C" void bcde2f(const bcdnum* a, bcdnum* r) { encode_to(r, e2fcore(decode(*a))); }
+extern "C" void bcde2f(const bcdnum* a, bcdnum* r) { encode_to(r, e2fcore(exponent_only(*a))); }

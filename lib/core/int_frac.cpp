@@ -22,15 +22,12 @@ Operand fraccore(const Operand& a) {
     if (e < 0) return a;
     if (e >= kDigits - 1) return zero_operand();
 
-    // The fraction: positions e + 1 .. 57.
-    PackedDigits frac = shifted_left(a.digits, e + 1);
-    const int zeros = leading_zero_digits(frac);
-    if (zeros >= kDigits) return zero_operand();
-    // The fraction's first non-zero digit, at position lead = e + 1 + zeros,
-    // has weight 10^(e - lead).
-    const int lead = e + 1 + zeros;
-    frac = shifted_left(frac, zeros);
-    return finished(static_cast<unsigned char>(a.flags & BCD_NEG), e - lead, frac);
+    // The fraction: positions e + 1 .. 57; its first non-zero digit, at
+    // position lead, has weight 10^(e - lead).
+    const PackedDigits frac = digits_from(a.digits, e + 1);
+    const int lead = leading_zero_digits(frac);
+    if (lead >= kDigits) return zero_operand();
+    return finished(static_cast<unsigned char>(a.flags & BCD_NEG), e - lead, shifted_left(frac, lead));
 }
 
 bcdnum intcore(const bcdnum& a) { return encode(intcore(decode(a))); }

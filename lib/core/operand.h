@@ -90,12 +90,18 @@ inline void store_word(unsigned char* p, uint64_t v) { store_word_plain(p, v); }
 
 }  // namespace operand_detail
 
+// The signed exponent of x, as decode reads it.
+inline int decoded_exponent(const bcdnum& x) {
+    using namespace operand_detail;
+    const int e = 100 * kByteValue.v[x.exponent[0]] + kByteValue.v[x.exponent[1]];
+    return (x.flags & BCD_EXPNEG) ? -e : e;
+}
+
 inline Operand decode(const bcdnum& x) {
     using namespace operand_detail;
     Operand a;
     a.flags = x.flags;
-    const int e = 100 * kByteValue.v[x.exponent[0]] + kByteValue.v[x.exponent[1]];
-    a.exponent = (x.flags & BCD_EXPNEG) ? -e : e;
+    a.exponent = decoded_exponent(x);
     const unsigned char* m = x.mantissa;
     // Mantissa bytes 0..7, 8..15, 16..23 and 24..28; the last load reads the
     // record's final eight bytes and drops the three that belong to word 2.

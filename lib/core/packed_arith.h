@@ -152,15 +152,41 @@ constexpr int leading_zero_digits(const PackedDigits& x) {
     return kPackedPositions;
 }
 
+namespace packed {
+// A word whose first `keep` digits are kept, for any keep (below 0: none,
+// above 16: all).
+constexpr uint64_t first_digits_mask(int keep) {
+    if (keep <= 0) return 0;
+    if (keep >= 16) return ~uint64_t{0};
+    return ~(~uint64_t{0} >> (4 * keep));
+}
+}  // namespace packed
+
 // The digits at positions n..63 cleared, 0 <= n <= 64.
 constexpr PackedDigits first_digits(const PackedDigits& x, int n) {
-    PackedDigits r{};
-    for (int i = 0; i < 4; ++i) {
-        const int keep = n - 16 * i;  // digits of word i that stay
-        const uint64_t mask = keep >= 16 ? ~uint64_t{0} : keep <= 0 ? 0 : ~(~uint64_t{0} >> (4 * keep));
-        r.w[i] = x.w[i] & mask;
+    using packed::first_digits_mask;
+    return PackedDigits{{x.w[0] & first_digits_mask(n), x.w[1] & first_digits_mask(n - 16),
+                         x.w[2] & first_digits_mask(n - 32), x.w[3] & first_digits_mask(n - 48)}};
+}
+
+// The digits at positions 0..n-1 cleared, 0 <= n <= 64.
+constexpr PackedDigits digits_from(const PackedDigits& x, int n) {
+    using packed::first_digits_mask;
+    return PackedDigits{{x.w[0] & ~first_digits_mask(n), x.w[1] & ~first_digits_mask(n - 16),
+                         x.w[2] & ~first_digits_mask(n - 32), x.w[3] & ~first_digits_mask(n - 48)}};
+}
+
+// Adds 1 at position p (0..63), the carry running towards position 0 only
+// as far as it goes; returns the carry out of position 0.
+constexpr int increment_at(PackedDigits& x, int p) {
+    int j = p / 16;
+    uint64_t carry = 0;
+    x.w[j] = packed::add_word(x.w[j], uint64_t{1} << (60 - 4 * (p % 16)), carry);
+    while (carry != 0 && j > 0) {
+        --j;
+        x.w[j] = packed::add_word(x.w[j], 0, carry);
     }
-    return r;
+    return static_cast<int>(carry);
 }
 
 // The digit at position p.

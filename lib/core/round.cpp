@@ -14,16 +14,17 @@ Operand roundcore(const Operand& a, int n) {
     if ((a.flags & BCD_OVF) != 0 || n >= kDigits) return a;
     if (n < 0) n = 0;
 
-    // A 5 added at position n: the mantissa's positions 58..63 are zero, so
-    // a carry out of position 0 is the only way the sum leaves the 58 digits.
-    PackedDigits m = a.digits;
-    if (add_digits(m, digit_alone(5, n)) != 0) {
+    // Adding 5 at position n carries into position n - 1 exactly when the
+    // digit there is 5 or more; the digits from n on are then cleared.
+    PackedDigits m = first_digits(a.digits, n);
+    if (digit_at(a.digits, n) >= 5 && (n == 0 || increment_at(m, n - 1) != 0)) {
+        // All of d0..d(n-1) were nines: 10 * 10^e.
         const int e = a.exponent + 1;
         if (e > kMaxExponent) return saturated_operand(is_negative(a));
         return finished(a.flags, e, digit_alone(1, 0));
     }
     Operand r = a;
-    r.digits = first_digits(m, n);
+    r.digits = m;
     return r;
 }
 

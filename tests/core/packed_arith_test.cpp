@@ -85,12 +85,22 @@ TEST(PackedArith, ShiftsCountsAndMasks) {
         while (lead < 64 && x.d[lead] == 0) ++lead;
         ASSERT_EQ(decima::leading_zero_digits(a), lead);
         for (int k = 0; k < 64; ++k) {
-            Digits right, left, first;
+            Digits right, left, first, from, incremented = x;
             for (int p = 0; p < 64; ++p) {
                 right.d[p] = p >= k ? x.d[p - k] : 0;
                 left.d[p] = p + k < 64 ? x.d[p + k] : 0;
                 first.d[p] = p < k ? x.d[p] : 0;
+                from.d[p] = p < k ? 0 : x.d[p];
             }
+            int carry = 1;
+            for (int p = k; p >= 0 && carry != 0; --p) {
+                carry = incremented.d[p] == 9;
+                incremented.d[p] = carry ? 0 : incremented.d[p] + 1;
+            }
+            PackedDigits inc = a;
+            ASSERT_EQ(decima::increment_at(inc, k), carry) << k;
+            ASSERT_TRUE(same(inc, packed_of(incremented))) << k;
+            ASSERT_TRUE(same(decima::digits_from(a, k), packed_of(from))) << k;
             ASSERT_TRUE(same(decima::shifted_right(a, k), packed_of(right))) << k;
             ASSERT_TRUE(same(decima::shifted_left(a, k), packed_of(left))) << k;
             ASSERT_TRUE(same(decima::first_digits(a, k), packed_of(first))) << k;

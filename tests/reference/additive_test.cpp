@@ -85,7 +85,9 @@ bool same_cmp(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
     const int want = ref_bcdcmp(&a, &b);
     return check_int("bcdcmp", bcdcmp(&a, &b), want, diff) &&
            check_int("cmpcore", decima::cmpcore(a, b), decima_reference::cmpcore(a, b), diff) &&
-           check_int("cmpcore over operands", decima::cmpcore(decima::decode(a), decima::decode(b)), want, diff);
+           check_int("cmpcore over operands", decima::cmpcore(decima::decode(a), decima::decode(b)), want, diff) &&
+           check_int("cmpcore without the shortcuts",
+                     decima::cmpcore(decima::decode(a), decima::decode(b), decima::KernelPath::exact), want, diff);
 }
 
 bool same_max(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
