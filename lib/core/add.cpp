@@ -41,29 +41,30 @@ DECIMA_ALWAYS_INLINE Operand sum(const Operand& a, const Operand& b) {
     if (is_zero(b)) return a;
 
     const bool a_first = a.exponent > b.exponent || (a.exponent == b.exponent && a.exponent >= 0);
-    const Operand* f = a_first ? &a : &b;
-    const Operand* s = a_first ? &b : &a;
-    const int d = f->exponent - s->exponent;  // 0 <= d <= 19998
-    if (d >= kDigits) return *f;
+    // F and S as values, not pointers, so that they can stay in registers.
+    Operand f = a_first ? a : b;
+    Operand s = a_first ? b : a;
+    const int d = f.exponent - s.exponent;  // 0 <= d <= 19998
+    if (d >= kDigits) return f;
 
-    PackedDigits w = f->digits;
-    int e = f->exponent;
-    if (is_negative(*f) == is_negative(*s)) {
-        if (add_digits(w, aligned(*s, d)) != 0) {
+    PackedDigits w = f.digits;
+    int e = f.exponent;
+    if (is_negative(f) == is_negative(s)) {
+        if (add_digits(w, aligned(s, d)) != 0) {
             // The carry becomes the leading digit; position 61 is lost.
             w = shifted_right_one(w);
             w.w[0] |= uint64_t{1} << 60;
             ++e;
         }
     } else {
-        if (sub_digits(w, aligned(*s, d)) != 0) {
+        if (sub_digits(w, aligned(s, d)) != 0) {
             // S was the larger (only possible for d = 0 with normalised
             // operands): subtract the other way.
-            const Operand* t = f;
+            const Operand t = f;
             f = s;
             s = t;
-            w = f->digits;
-            sub_digits(w, aligned(*s, d));
+            w = f.digits;
+            sub_digits(w, aligned(s, d));
         }
         // Positions 62 and 63 are zero on both sides, so the shift that
         // normalises moves zeros into position 61 as the window's does.
@@ -72,7 +73,7 @@ DECIMA_ALWAYS_INLINE Operand sum(const Operand& a, const Operand& b) {
         w = shifted_left(w, k);
         e -= k;
     }
-    return finished(f->flags, e, mantissa_of(w));
+    return finished(f.flags, e, mantissa_of(w));
 }
 
 }  // namespace
@@ -91,8 +92,9 @@ void bcdadd(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, sum(deco
 
 // A zero b is used exactly as passed; a non-zero one with its sign inverted.
 void bcdsub(const bcdnum* a, const bcdnum* b, bcdnum* r) {
-    const Operand nb = decode(*b);
-    encode_to(r, sum(decode(*a), is_zero(nb) ? nb : negated(nb)));
+    Operand nb = decode(*b);
+    if (!is_zero(nb)) nb.flags = static_cast<unsigned char>(nb.flags ^ BCD_NEG);
+    encode_to(r, sum(decode(*a), nb));
 }
 
 }
