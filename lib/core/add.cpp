@@ -22,18 +22,6 @@ PackedDigits mantissa_of(PackedDigits w) {
     return w;
 }
 
-}  // namespace
-
-// addcore: a + b.
-// Zero operands return the other operand unchanged. Otherwise the operand F
-// with the larger exponent (a on a tie of non-negative exponents, b on a tie
-// of negative ones) is taken first; S is aligned below it in a 62-digit
-// window and dropped entirely when the exponents differ by 58 or more. The
-// sum is truncated to 58 digits, never rounded. The result has F's flag byte
-// (after the exchange of an oversized subtrahend) with BCD_EXPNEG
-// recomputed; an exact cancellation gives canonical zero.
-namespace {
-
 // The body of addcore, inlined into the exports so that their operands stay
 // in registers.
 DECIMA_ALWAYS_INLINE Operand sum(const Operand& a, const Operand& b) {
@@ -78,6 +66,14 @@ DECIMA_ALWAYS_INLINE Operand sum(const Operand& a, const Operand& b) {
 
 }  // namespace
 
+// addcore: a + b.
+// Zero operands return the other operand unchanged. Otherwise the operand F
+// with the larger exponent (a on a tie of non-negative exponents, b on a tie
+// of negative ones) is taken first; S is aligned below it in a 62-digit
+// window and dropped entirely when the exponents differ by 58 or more. The
+// sum is truncated to 58 digits, never rounded. The result has F's flag byte
+// (after the exchange of an oversized subtrahend) with BCD_EXPNEG
+// recomputed; an exact cancellation gives canonical zero.
 Operand addcore(const Operand& a, const Operand& b) { return sum(a, b); }
 
 bcdnum addcore(const bcdnum& a, const bcdnum& b) { return encode(sum(decode(a), decode(b))); }

@@ -3,21 +3,27 @@
 
 namespace decima {
 
-// intcore: the integer part of a, truncated toward zero.
-// |a| < 1 gives canonical zero; otherwise a with its fraction digits cleared
-// (unchanged when the exponent is 57 or more).
-Operand intcore(const Operand& a) {
+namespace {
+
+// The body, inlined into the export.
+DECIMA_ALWAYS_INLINE Operand integer_part(const Operand& a) {
     if (a.exponent < 0) return zero_operand();
     Operand r = a;
     if (a.exponent < kDigits) r.digits = first_digits(a.digits, a.exponent + 1);
     return r;
 }
 
-// fraccore: the fractional part of a, with a's sign.
-// |a| < 1 returns a itself; no fraction digits (exponent 57 or more) gives
-// canonical zero. Otherwise the fraction digits are moved to the front and
-// normalised; the flag byte keeps only the sign of a.
-Operand fraccore(const Operand& a) {
+}  // namespace
+
+// intcore: the integer part of a, truncated toward zero.
+// |a| < 1 gives canonical zero; otherwise a with its fraction digits cleared
+// (unchanged when the exponent is 57 or more).
+Operand intcore(const Operand& a) { return integer_part(a); }
+
+namespace {
+
+// The body, inlined into the export.
+DECIMA_ALWAYS_INLINE Operand fraction_part(const Operand& a) {
     const int e = a.exponent;
     if (e < 0) return a;
     if (e >= kDigits - 1) return zero_operand();
@@ -30,8 +36,16 @@ Operand fraccore(const Operand& a) {
     return finished(static_cast<unsigned char>(a.flags & BCD_NEG), e - lead, shifted_left(frac, lead));
 }
 
-bcdnum intcore(const bcdnum& a) { return encode(intcore(decode(a))); }
-bcdnum fraccore(const bcdnum& a) { return encode(fraccore(decode(a))); }
+}  // namespace
+
+// fraccore: the fractional part of a, with a's sign.
+// |a| < 1 returns a itself; no fraction digits (exponent 57 or more) gives
+// canonical zero. Otherwise the fraction digits are moved to the front and
+// normalised; the flag byte keeps only the sign of a.
+Operand fraccore(const Operand& a) { return fraction_part(a); }
+
+bcdnum intcore(const bcdnum& a) { return encode(integer_part(decode(a))); }
+bcdnum fraccore(const bcdnum& a) { return encode(fraction_part(decode(a))); }
 
 }  // namespace decima
 
@@ -39,8 +53,8 @@ using namespace decima;
 
 extern "C" {
 
-void bcdint(const bcdnum* a, bcdnum* r) { encode_to(r, intcore(decode(*a))); }
+void bcdint(const bcdnum* a, bcdnum* r) { encode_to(r, integer_part(decode(*a))); }
 
-void bcdfrac(const bcdnum* a, bcdnum* r) { encode_to(r, fraccore(decode(*a))); }
+void bcdfrac(const bcdnum* a, bcdnum* r) { encode_to(r, fraction_part(decode(*a))); }
 
 }

@@ -3,14 +3,10 @@
 
 namespace decima {
 
-// roundcore: a rounded to n significant digits, halves away from zero.
-// A value carrying BCD_OVF comes back unchanged, and so does every value for
-// n >= 58. A negative n counts as 0. The result keeps a's flag byte and
-// exponent, except that a carry out of the leading digit gives 1E(e + 1);
-// past +9999 it gives kpmax or kmmax (BCD_OVF) by a's sign.
-// With n = 0 a leading digit of 5 or more gives 1E(e + 1), any other value a
-// zero mantissa with a's flag byte and exponent.
-Operand roundcore(const Operand& a, int n) {
+namespace {
+
+// The body, inlined into the export.
+DECIMA_ALWAYS_INLINE Operand rounded(const Operand& a, int n) {
     if ((a.flags & BCD_OVF) != 0 || n >= kDigits) return a;
     if (n < 0) n = 0;
 
@@ -28,10 +24,21 @@ Operand roundcore(const Operand& a, int n) {
     return r;
 }
 
-bcdnum roundcore(const bcdnum& a, int n) { return encode(roundcore(decode(a), n)); }
+}  // namespace
+
+// roundcore: a rounded to n significant digits, halves away from zero.
+// A value carrying BCD_OVF comes back unchanged, and so does every value for
+// n >= 58. A negative n counts as 0. The result keeps a's flag byte and
+// exponent, except that a carry out of the leading digit gives 1E(e + 1);
+// past +9999 it gives kpmax or kmmax (BCD_OVF) by a's sign.
+// With n = 0 a leading digit of 5 or more gives 1E(e + 1), any other value a
+// zero mantissa with a's flag byte and exponent.
+Operand roundcore(const Operand& a, int n) { return rounded(a, n); }
+
+bcdnum roundcore(const bcdnum& a, int n) { return encode(rounded(decode(a), n)); }
 
 }  // namespace decima
 
 using namespace decima;
 
-extern "C" void bcdround(const bcdnum* a, bcdnum* r, int n) { encode_to(r, roundcore(decode(*a), n)); }
+extern "C" void bcdround(const bcdnum* a, bcdnum* r, int n) { encode_to(r, rounded(decode(*a), n)); }
