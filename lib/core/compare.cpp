@@ -18,14 +18,29 @@ constexpr int sign_of(unsigned char flags) { return (flags & BCD_NEG) ? -1 : 1; 
 // the other's window and the difference keeps its sign: F - S >= 0.9 * 10^eF,
 // so at most one place cancels and the exponent stays in range. Only
 // normalised operands are assumed; exponents one apart or equal need the
-// subtraction.
-constexpr int decided(bool a_zero, unsigned char a_flags, int ea, bool b_zero, unsigned char b_flags, int eb) {
+// mantissas.
+constexpr int decided_by_signs(bool a_zero, unsigned char a_flags, bool b_zero, unsigned char b_flags) {
     if (a_zero) return b_zero ? 0 : -sign_of(b_flags);
     if (b_zero) return sign_of(a_flags);
     if (((a_flags ^ b_flags) & BCD_NEG) != 0) return sign_of(a_flags);
+    return kUndecided;
+}
+constexpr int decided_by_exponents(unsigned char a_flags, int ea, int eb) {
     if (ea - eb >= 2) return sign_of(a_flags);
     if (eb - ea >= 2) return -sign_of(a_flags);
     return kUndecided;
+}
+
+// Equal signs and equal exponents e: the difference of the two mantissas,
+// exact in the window, is zero only for equal mantissas, or when its
+// normalisation would take the exponent below -9999, which needs e - 57 <
+// -9999. Above that the larger mantissa decides.
+constexpr int kLowestWordCompare = -kMaxExponent + kDigits - 1;
+int compare_mantissas(const Operand& a, const Operand& b) {
+    for (int i = 0; i < 4; ++i) {
+        if (a.digits.w[i] != b.digits.w[i]) return a.digits.w[i] > b.digits.w[i] ? sign_of(a.flags) : -sign_of(a.flags);
+    }
+    return 0;
 }
 
 // The sign of the difference itself.
@@ -35,10 +50,18 @@ int sign_of_difference(const Operand& a, const Operand& b) {
     return is_negative(d) ? -1 : 1;
 }
 
-// bcdcmp's value, decoding the mantissas only when the subtraction decides.
+// After the signs and exponents: the mantissas.
+int decided_by_mantissas(const Operand& a, const Operand& b) {
+    if (a.exponent == b.exponent && a.exponent >= kLowestWordCompare) return compare_mantissas(a, b);
+    return sign_of_difference(a, b);
+}
+
+// bcdcmp's value, reading the exponents and mantissas only as far as needed.
 int compare_records(const bcdnum& a, const bcdnum& b) {
-    const int known = decided(is_zero(a), a.flags, decoded_exponent(a), is_zero(b), b.flags, decoded_exponent(b));
-    return known != kUndecided ? known : sign_of_difference(decode(a), decode(b));
+    int known = decided_by_signs(is_zero(a), a.flags, is_zero(b), b.flags);
+    if (known != kUndecided) return known;
+    known = decided_by_exponents(a.flags, decoded_exponent(a), decoded_exponent(b));
+    return known != kUndecided ? known : decided_by_mantissas(decode(a), decode(b));
 }
 
 }  // namespace
@@ -46,14 +69,14 @@ int compare_records(const bcdnum& a, const bcdnum& b) {
 // cmpcore: the sign of a - b as formed by addcore (truncated 58-digit
 // subtraction): 0 when the difference is zero, else -1 or +1. Values that
 // differ only beyond what the subtraction sees compare equal. The signs and
-// exponents decide most comparisons (see decided); KernelPath::exact forms
+// exponents decide most comparisons, equal exponents a comparison of the
+// mantissa words (see decided_by_signs and on); KernelPath::exact forms
 // the difference every time.
 int cmpcore(const Operand& a, const Operand& b, KernelPath path) {
-    if (path == KernelPath::shortcut) {
-        const int known = decided(is_zero(a), a.flags, a.exponent, is_zero(b), b.flags, b.exponent);
-        if (known != kUndecided) return known;
-    }
-    return sign_of_difference(a, b);
+    if (path == KernelPath::exact) return sign_of_difference(a, b);
+    int known = decided_by_signs(is_zero(a), a.flags, is_zero(b), b.flags);
+    if (known == kUndecided) known = decided_by_exponents(a.flags, a.exponent, b.exponent);
+    return known != kUndecided ? known : decided_by_mantissas(a, b);
 }
 
 int cmpcore(const bcdnum& a, const bcdnum& b) { return compare_records(a, b); }

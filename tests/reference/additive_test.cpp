@@ -166,7 +166,7 @@ const std::vector<std::string>& mantissas() {
     return m;
 }
 
-const int kExponents[] = {0, 1, -1, 2, -2, 15, 16, -16, 56, 57, 58, -57, -58, 100, -100, 9998, 9999, -9998, -9999};
+const int kExponents[] = {0, 1, -1, 2, -2, 15, 16, -16, 56, 57, 58, -57, -58, 100, -100, 9998, 9999, -9942, -9943, -9998, -9999};
 
 // Zeros: canonical, with a marker or a sign, and with a kept exponent as
 // bcdround leaves it.
@@ -207,7 +207,7 @@ std::vector<std::pair<bcdnum, bcdnum>> aligned_pairs() {
     for (size_t i = 0; i < m.size(); i += 1) {
         for (size_t j = 0; j < m.size(); j += 1) {
             for (int d : differences) {
-                for (int high : {0, 30, -1, 9999, d - 9999}) {
+                for (int high : {0, 30, -1, 9999, d - 9999, d - 9942, d - 9943}) {
                     const int low = high - d;
                     if (high > 9999 || low < -9999) continue;
                     for (unsigned signs = 0; signs < 4; ++signs) {
