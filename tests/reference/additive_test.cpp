@@ -29,9 +29,9 @@ uint64_t env_number(const char* name, uint64_t fallback) {
 }
 
 #ifdef DECIMA_SANITIZED
-constexpr long kSweepDivisor = 10;
+constexpr size_t kSweepDivisor = 10;
 #else
-constexpr long kSweepDivisor = 1;
+constexpr size_t kSweepDivisor = 1;
 #endif
 
 // One call of a routine in both implementations: the export and, where the
@@ -243,7 +243,10 @@ protected:
 TEST_P(Additive, EdgeShapesMatchTheReference) {
     const std::vector<bcdnum> values = edge_values();
     if (routine().operands == 2) {
-        for (const auto& [a, b] : aligned_pairs()) run(a, b, 0);
+        // Instrumented builds take every tenth pair: they look for undefined
+        // behaviour, the native run for differences.
+        const std::vector<std::pair<bcdnum, bcdnum>> pairs = aligned_pairs();
+        for (size_t i = 0; i < pairs.size(); i += kSweepDivisor) run(pairs[i].first, pairs[i].second, 0);
         // Every edge value against a sample of the others, zeros included.
         for (size_t i = 0; i < values.size(); ++i) {
             for (size_t j = i % 5; j < values.size(); j += 5) run(values[i], values[j], 0);
@@ -264,7 +267,7 @@ TEST_P(Additive, EdgeShapesMatchTheReference) {
 
 TEST_P(Additive, RandomRecordsMatchTheReference) {
     const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261221) + GetParam();
-    const long calls = 400000 / kSweepDivisor * static_cast<long>(env_number("DECIMA_SWEEP_SCALE", 1));
+    const long calls = 400000 / static_cast<long>(kSweepDivisor) * static_cast<long>(env_number("DECIMA_SWEEP_SCALE", 1));
     std::printf("%s: seed %llu, %ld calls\n", routine().name, static_cast<unsigned long long>(seed), calls);
     RandomRecords gen(seed);
     for (long i = 0; i < calls && failures_ < 10; ++i) {
