@@ -14,6 +14,7 @@
 // once.
 #include "core/core.h"
 #include "core/decoded_constants.h"
+#include "core/operand_literal.h"
 #include "core/operand_values.h"
 #include "core/unit_distance.h"
 #include "explog/explog.h"
@@ -26,18 +27,21 @@ namespace {
 // Below 1E-29 in magnitude x^2 is negligible beside 1.
 constexpr int kNegligibleSquare = -30;
 
+// e/2 as mulcore(expcore(kp1), kphalf) forms it (e^1 halved): a constant of
+// the library's own arithmetic, not e/2 rounded.
+constexpr Operand kHalfE = operand_literal("+1.359140914229522617680143735676331248878623546849979787484E+0000");
+
 bool negligible_square(const Operand& x) { return !is_zero(x) && x.exponent <= kNegligibleSquare; }
 
 // e^(|x| - ln 2), which is sinh |x| and cosh x once e^|x| has saturated
 // (e^-|x| is far below its last digit), as e^(|x| - 1) (e/2): |x| - 1 is
 // exact where |x| is this large, so the argument keeps every digit; e/2 is
-// e^1 halved by mulcore, and the product is rounded by mulcore. Where the
-// product leaves the range (it saturates in mulcore, or e^(|x| - 1) already
-// has), kpmax or, for a negative sinh, kmmax (BCD_OVF).
+// e^1 halved by mulcore (kHalfE), and the product is rounded by mulcore.
+// Where the product leaves the range (it saturates in mulcore, or
+// e^(|x| - 1) already has), kpmax or, for a negative sinh, kmmax (BCD_OVF).
 Operand half_of_large_exponential(const Operand& x, bool negative) {
     const Operand e_below = expcore(addcore(magnitude(x), decoded::km1));
-    const Operand half_e = mulcore(expcore(decoded::kp1), decoded::kphalf);
-    const Operand e = mulcore(e_below, half_e);
+    const Operand e = mulcore(e_below, kHalfE);
     if ((e_below.flags & BCD_OVF) != 0 || (e.flags & BCD_OVF) != 0) return saturated_operand(negative);
     return with_sign(e, negative);
 }
