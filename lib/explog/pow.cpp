@@ -44,7 +44,7 @@ Operand powcore(const Operand& x, const Operand& y) {
     unsigned char sign = 0;
     Operand base = x;
     if (is_negative(x)) {
-        if (has_fraction(y)) return Operand{BCD_ERR, 0, {{0, 0, 0, 0}}};
+        if (has_fraction(y)) return marked(zero_operand(), BCD_ERR);
         if (is_odd_integer(y)) sign = BCD_NEG;
         base = magnitude(x);
     }
