@@ -72,9 +72,13 @@ function(build_consumer build_dir)
     -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     "-DCMAKE_C_FLAGS=${consumer_c_flags}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
     ${ARGN})
-  run(${CMAKE_COMMAND} --build ${build_dir})
+  run(${CMAKE_COMMAND} --build ${build_dir} --config Release)
   foreach(program IN LISTS consumer_programs)
-    expect_consumer(${build_dir}/${program} "${${program}_output}" --unset=LD_LIBRARY_PATH)
+    set(path ${build_dir}/${program})
+    if(NOT EXISTS ${path})
+      set(path ${build_dir}/Release/${program})  # a multi-configuration generator
+    endif()
+    expect_consumer(${path} "${${program}_output}" --unset=LD_LIBRARY_PATH)
   endforeach()
 endfunction()
 
@@ -83,12 +87,18 @@ set(package_files ${INCLUDEDIR}/decima.h ${LIBDIR}/pkgconfig/decima.pc
   ${LIBDIR}/cmake/decima/decimaConfig.cmake ${LIBDIR}/cmake/decima/decimaConfigVersion.cmake
   ${LIBDIR}/cmake/decima/decimaTargets.cmake)
 
+# The configuration to install (none in a build without a build type).
+set(config "")
+if(CONFIG)
+  set(config --config ${CONFIG})
+endif()
+
 fresh_dir(${WORK_DIR})
 
 if(MODE STREQUAL "installed")
   # Installed into a prefix given at install time.
   set(prefix ${WORK_DIR}/prefix)
-  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --config ${CONFIG} --prefix ${prefix})
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} ${config} --prefix ${prefix})
   expect_files(${prefix} ${soname_files} ${package_files})
 
   # pkg-config sees this prefix alone.
@@ -105,7 +115,7 @@ if(MODE STREQUAL "installed")
   set(stage ${WORK_DIR}/stage)
   set(relocated ${stage}/opt/decima)
   run(${CMAKE_COMMAND} -E env DESTDIR=${stage}
-    ${CMAKE_COMMAND} --install ${BUILD_DIR} --config ${CONFIG} --prefix /opt/decima)
+    ${CMAKE_COMMAND} --install ${BUILD_DIR} ${config} --prefix /opt/decima)
   expect_files(${relocated} ${soname_files} ${package_files})
   run(${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_PATH
     PKG_CONFIG_LIBDIR=${relocated}/${LIBDIR}/pkgconfig
