@@ -9,13 +9,13 @@
 #                        decima.pc names the prefix without DESTDIR, and the
 #                        consumer project, built through find_package with only
 #                        that tree to search, runs. The version file accepts
-#                        1.x requests up to 1.0 only.
+#                        requests of the same major version up to VERSION.
 #   -DMODE=subdirectory  the consumer project adds this source tree with
 #                        add_subdirectory: it links the same decima::decima,
 #                        none of the tests is configured, and installing the
 #                        consumer project installs the library and the package
 #                        files without the driver (DECIMA_BUILD_DRIVER=OFF).
-# Other variables: SOURCE_DIR (of decima), BUILD_DIR, CONFIG, CONSUMER_DIR,
+# Other variables: SOURCE_DIR (of decima), VERSION, BUILD_DIR, CONFIG, CONSUMER_DIR,
 # WORK_DIR (scratch directory of this test), GENERATOR, MAKE_PROGRAM,
 # C_COMPILER, C_FLAGS, CXX_COMPILER, CXX_FLAGS, SANITIZED, LIBDIR, INCLUDEDIR,
 # PKG_CONFIG, READELF.
@@ -82,7 +82,7 @@ function(build_consumer build_dir)
   endforeach()
 endfunction()
 
-set(soname_files ${LIBDIR}/libdecima.so ${LIBDIR}/libdecima.so.1 ${LIBDIR}/libdecima.so.1.0.0)
+set(soname_files ${LIBDIR}/libdecima.so ${LIBDIR}/libdecima.so.1 ${LIBDIR}/libdecima.so.${VERSION})
 set(package_files ${INCLUDEDIR}/decima.h ${LIBDIR}/pkgconfig/decima.pc
   ${LIBDIR}/cmake/decima/decimaConfig.cmake ${LIBDIR}/cmake/decima/decimaConfigVersion.cmake
   ${LIBDIR}/cmake/decima/decimaTargets.cmake)
@@ -131,12 +131,20 @@ if(MODE STREQUAL "installed")
     -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
 
   # Same major version, and not older than requested.
-  foreach(request 1 1.0 1.0.0 0.9 1.1 2.0)
+  string(REPLACE "." ";" parts ${VERSION})
+  list(GET parts 0 major)
+  list(GET parts 1 minor)
+  math(EXPR previous_major "${major} - 1")
+  math(EXPR next_major "${major} + 1")
+  math(EXPR next_minor "${minor} + 1")
+  set(compatible ${major} ${major}.${minor} ${VERSION})
+  set(incompatible ${previous_major}.9 ${major}.${next_minor} ${next_major}.0)
+  foreach(request IN LISTS compatible incompatible)
     set(PACKAGE_FIND_VERSION ${request})
     string(REGEX MATCH "^[0-9]+" PACKAGE_FIND_VERSION_MAJOR ${request})
     set(PACKAGE_VERSION_COMPATIBLE "")
     include(${relocated}/${LIBDIR}/cmake/decima/decimaConfigVersion.cmake)
-    if(request MATCHES "^1(\\.0)*$")
+    if(request IN_LIST compatible)
       set(want TRUE)
     else()
       set(want FALSE)
