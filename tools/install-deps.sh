@@ -16,7 +16,10 @@ packages="
   python3
   pkgconf
   libgtest-dev
+  libbenchmark-dev
   libmpfr-dev
+  libgmp-dev
+  valgrind
   libfmt-dev
   libedit-dev
 "
