@@ -417,7 +417,8 @@ inline std::istream& operator>>(std::istream& is, Decimal& x) {
     if (r.ec == std::errc{} && r.ptr == end) {
         x = Decimal(r.value);
     } else if (r.ec == std::errc::result_out_of_range && r.ptr == end) {
-        x = r.tiny ? Decimal() : Decimal(detail::constant_record("9.999999999999999999999999999999999999999999999999999999999e9999"));
+        constexpr bcdnum largest = detail::constant_record("9.999999999999999999999999999999999999999999999999999999999e9999");
+        x = r.tiny ? Decimal() : Decimal(largest);
         if (text[0] == '-') x = -x;
         state |= std::ios_base::failbit;
     } else {
