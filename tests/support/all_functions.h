@@ -40,6 +40,20 @@ struct Args {
     int n = 0;
 };
 
+// A table entry for a function of each parameter list.
+using UnaryFn = void (*)(const bcdnum*, bcdnum*);
+using BinaryFn = void (*)(const bcdnum*, const bcdnum*, bcdnum*);
+using CompareFn = int (*)(const bcdnum*, const bcdnum*);
+using ClearFn = void (*)(bcdnum*);
+using RoundFn = void (*)(const bcdnum*, bcdnum*, int);
+using PolyFn = void (*)(const bcdnum*, const bcdnum*, bcdnum*, int);
+inline LibraryFunction function_entry(const char* name, UnaryFn f) { return {name, Shape::unary, f, nullptr, nullptr, nullptr, nullptr, nullptr}; }
+inline LibraryFunction function_entry(const char* name, BinaryFn f) { return {name, Shape::binary, nullptr, f, nullptr, nullptr, nullptr, nullptr}; }
+inline LibraryFunction function_entry(const char* name, CompareFn f) { return {name, Shape::compare, nullptr, nullptr, f, nullptr, nullptr, nullptr}; }
+inline LibraryFunction function_entry(const char* name, ClearFn f) { return {name, Shape::clear, nullptr, nullptr, nullptr, f, nullptr, nullptr}; }
+inline LibraryFunction function_entry(const char* name, RoundFn f) { return {name, Shape::round, nullptr, nullptr, nullptr, nullptr, f, nullptr}; }
+inline LibraryFunction function_entry(const char* name, PolyFn f) { return {name, Shape::poly, nullptr, nullptr, nullptr, nullptr, nullptr, f}; }
+
 // Number of record operands besides the count: 0, 1 or 2 (bcdpoly: 2, its
 // coefficient array counting as one).
 int operand_count(Shape shape);

@@ -1,0 +1,31 @@
+# Sources of the reference snapshot (written by tools/reference/snapshot.sh).
+set(decima_reference_sources
+  core/add.cpp
+  core/compare.cpp
+  core/constants.cpp
+  core/divide.cpp
+  core/exponent_value.cpp
+  core/int_frac.cpp
+  core/multiply.cpp
+  core/result.cpp
+  core/round.cpp
+  core/sign_copy.cpp
+  core/sqrt.cpp
+  explog/exp.cpp
+  explog/ln.cpp
+  explog/ln1p_table.cpp
+  explog/poly.cpp
+  explog/pow.cpp
+  special/hyperbolic.cpp
+  special/hypot.cpp
+  special/inverse_hyperbolic.cpp
+  special/lgamma.cpp
+  special/stirling_table.cpp
+  trig/asin.cpp
+  trig/atan.cpp
+  trig/atan_table.cpp
+  trig/rotate.cpp
+  trig/series_tables.cpp
+  trig/sin.cpp
+  trig/tan.cpp
+)

@@ -1,0 +1,88 @@
+// Every export of the library against the reference implementation, on the
+// same seeded random well-formed records: all 32 bytes of every result must
+// agree. The seed and the number of calls are printed; DECIMA_SWEEP_SEED and
+// DECIMA_SWEEP_SCALE (a factor on the counts) change them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "all_functions.h"
+#include "bcd_text.h"
+#include "random_records.h"
+#include "reference_functions.h"
+
+using namespace decima_test;
+
+namespace {
+
+constexpr int kMaxPolyDegree = 12;
+
+uint64_t env_number(const char* name, uint64_t fallback) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
+}
+
+// Calls per function at scale 1, about a second natively for the slowest;
+// instrumented builds run a tenth.
+int base_calls(const LibraryFunction& f) {
+#ifdef DECIMA_SANITIZED
+    constexpr int kDivisor = 10;
+#else
+    constexpr int kDivisor = 1;
+#endif
+    const std::string name = f.name;
+    const bool core = f.shape != Shape::unary || name == "bcdsqrt" || name == "bcdint" || name == "bcdfrac" ||
+                      name == "bcde2f" || name == "bcdabs" || name == "bcdneg" || name == "bcdchs" ||
+                      name == "bcdmov";
+    const bool slow = f.shape == Shape::poly || name == "bcdpow" || name == "bcdlgamma" || name == "bcdhypot" ||
+                      name == "bcdatan2";
+    return (slow ? 8000 : core ? 100000 : 15000) / kDivisor;
+}
+
+class WholeLibrary : public testing::TestWithParam<size_t> {};
+
+TEST_P(WholeLibrary, SameBytesAsTheReference) {
+    const LibraryFunction& fast = all_functions[GetParam()];
+    const LibraryFunction& ref = reference_functions[GetParam()];
+    ASSERT_STREQ(fast.name, ref.name);
+    const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261220) + GetParam();
+    const long calls = static_cast<long>(base_calls(fast) * env_number("DECIMA_SWEEP_SCALE", 1));
+    std::printf("%s: seed %llu, %ld calls\n", fast.name, static_cast<unsigned long long>(seed), calls);
+
+    RandomRecords gen(seed);
+    std::vector<bcdnum> coefficients(kMaxPolyDegree + 1);
+    int mismatches = 0;
+    for (long i = 0; i < calls && mismatches < 10; ++i) {
+        Args args;
+        bcdnum a{}, b{};
+        if (fast.shape == Shape::poly) {
+            args.n = gen.poly_degree(kMaxPolyDegree);
+            for (int j = 0; j <= args.n; ++j) coefficients[static_cast<size_t>(j)] = gen.next();
+            b = gen.next();
+            args.a = coefficients.data();
+        } else {
+            a = gen.next();
+            b = gen.next();
+            args.a = &a;
+            if (fast.shape == Shape::round) args.n = gen.round_count();
+        }
+        args.b = &b;
+        bcdnum got{}, want{};
+        const int got_cmp = call(fast, args, &got);
+        const int want_cmp = call(ref, args, &want);
+        if (!same_bytes(got, want) || got_cmp != want_cmp) {
+            ++mismatches;
+            ADD_FAILURE() << fast.name << "(" << show(a) << ", " << show(b) << ", n = " << args.n << ")\n   got "
+                          << show(got) << " / " << got_cmp << "\n  want " << show(want) << " / " << want_cmp;
+        }
+    }
+}
+
+std::string function_name(const testing::TestParamInfo<size_t>& info) { return all_functions[info.param].name; }
+
+INSTANTIATE_TEST_SUITE_P(AllExports, WholeLibrary, testing::Range<size_t>(0, 50), function_name);
+
+}  // namespace
