@@ -201,7 +201,8 @@ TEST(RoundTrip, SeededRandomRecords) {
         const std::string text = decima::to_string(x);
         Decimal back;
         const std::from_chars_result r = decima::from_chars(text.data(), text.data() + text.size(), back);
-        bool ok = r.ec == std::errc{} && r.ptr == text.data() + text.size() && decima_test::same_bytes(back.record(), x.record());
+        bool ok = r.ec == std::errc{} && r.ptr == text.data() + text.size() &&
+                  decima_test::same_bytes(back.record(), x.record());
         for (std::chars_format f : {std::chars_format::scientific, std::chars_format::general}) {
             const std::to_chars_result w = decima::to_chars(buffer, buffer + sizeof buffer, x, f);
             Decimal y;

@@ -417,7 +417,8 @@ inline std::istream& operator>>(std::istream& is, Decimal& x) {
     if (r.ec == std::errc{} && r.ptr == end) {
         x = Decimal(r.value);
     } else if (r.ec == std::errc::result_out_of_range && r.ptr == end) {
-        constexpr bcdnum largest = detail::constant_record("9.999999999999999999999999999999999999999999999999999999999e9999");
+        constexpr bcdnum largest =
+            detail::constant_record("9.999999999999999999999999999999999999999999999999999999999e9999");
         x = r.tiny ? Decimal() : Decimal(largest);
         if (text[0] == '-') x = -x;
         state |= std::ios_base::failbit;
@@ -565,22 +566,42 @@ inline int coarse_compare(const Decimal& a, const Decimal& b) noexcept { return 
 // The library's constants (decima.h), as compile-time values with the same
 // bytes; the names follow std::numbers where it has one.
 namespace numbers {
-inline constexpr Decimal pi{detail::constant_record("3.141592653589793238462643383279502884197169399375105820975")};
-inline constexpr Decimal two_pi{detail::constant_record("6.283185307179586476925286766559005768394338798750211641950")};
-inline constexpr Decimal pi_2{detail::constant_record("1.570796326794896619231321691639751442098584699687552910487")};
-inline constexpr Decimal pi_4{detail::constant_record("0.7853981633974483096156608458198757210492923498437764552437")};
+// pi
+inline constexpr Decimal pi{
+    detail::constant_record("3.141592653589793238462643383279502884197169399375105820975")};
+// 2 pi
+inline constexpr Decimal two_pi{
+    detail::constant_record("6.283185307179586476925286766559005768394338798750211641950")};
+// pi/2
+inline constexpr Decimal pi_2{
+    detail::constant_record("1.570796326794896619231321691639751442098584699687552910487")};
+// pi/4
+inline constexpr Decimal pi_4{
+    detail::constant_record("7.853981633974483096156608458198757210492923498437764552437e-1")};
+// 2/pi
 inline constexpr Decimal two_over_pi{
-    detail::constant_record("0.6366197723675813430755350534900574481378385829618257949907")};
-inline constexpr Decimal sqrt_pi{detail::constant_record("1.772453850905516027298167483341145182797549456122387128214")};
-inline constexpr Decimal sqrt2{detail::constant_record("1.414213562373095048801688724209698078569671875376948073177")};
-inline constexpr Decimal ln2{detail::constant_record("0.6931471805599453094172321214581765680755001343602552541207")};
-inline constexpr Decimal ln10{detail::constant_record("2.302585092994045684017991454684364207601101488628772976033")};
-// Euler's constant.
-inline constexpr Decimal egamma{detail::constant_record("0.5772156649015328606065120900824024310421593359399235988058")};
-// pi/180 and 180/pi: degrees to radians and back.
+    detail::constant_record("6.366197723675813430755350534900574481378385829618257949907e-1")};
+// sqrt(pi)
+inline constexpr Decimal sqrt_pi{
+    detail::constant_record("1.772453850905516027298167483341145182797549456122387128214")};
+// sqrt(2)
+inline constexpr Decimal sqrt2{
+    detail::constant_record("1.414213562373095048801688724209698078569671875376948073177")};
+// ln 2
+inline constexpr Decimal ln2{
+    detail::constant_record("6.931471805599453094172321214581765680755001343602552541207e-1")};
+// ln 10
+inline constexpr Decimal ln10{
+    detail::constant_record("2.302585092994045684017991454684364207601101488628772976033")};
+// Euler's constant
+inline constexpr Decimal egamma{
+    detail::constant_record("5.772156649015328606065120900824024310421593359399235988058e-1")};
+// pi/180, degrees to radians
 inline constexpr Decimal deg_to_rad{
-    detail::constant_record("0.01745329251994329576923690768488612713442871888541725456097")};
-inline constexpr Decimal rad_to_deg{detail::constant_record("57.29577951308232087679815481410517033240547246656432154916")};
+    detail::constant_record("1.745329251994329576923690768488612713442871888541725456097e-2")};
+// 180/pi, radians to degrees
+inline constexpr Decimal rad_to_deg{
+    detail::constant_record("5.729577951308232087679815481410517033240547246656432154916e1")};
 }  // namespace numbers
 
 // --- Literals -------------------------------------------------------------
