@@ -1,4 +1,4 @@
-// The format specification, through {fmt} (DECIMA_TEST_FMT) or std::format
+// The format fields, through {fmt} (DECIMA_TEST_FMT) or std::format
 // (DECIMA_TEST_STD_FORMAT): one table of cases for both formatters.
 //
 // Expected digits of 'f' (and of 'e' up to the exponent, which std::format
@@ -17,20 +17,20 @@
 #define FORMAT_NS fmt
 #define FORMAT_ERROR fmt::format_error
 #define FORMAT_TEST_NAME FmtFormatter
-std::string run_format(std::string_view spec, const decima::Decimal& x) { return fmt::format(fmt::runtime(spec), x); }
+std::string run_format(std::string_view format, const decima::Decimal& x) { return fmt::format(fmt::runtime(format), x); }
 template <class... Args>
-std::string run_vformat(std::string_view spec, const Args&... args) {
-    return fmt::vformat(spec, fmt::make_format_args(args...));
+std::string run_vformat(std::string_view format, const Args&... args) {
+    return fmt::vformat(format, fmt::make_format_args(args...));
 }
 #elif DECIMA_TEST_STD_FORMAT
 #include <format>
 #define FORMAT_ERROR std::format_error
 #define FORMAT_TEST_NAME StdFormatter
 template <class... Args>
-std::string run_vformat(std::string_view spec, const Args&... args) {
-    return std::vformat(spec, std::make_format_args(args...));
+std::string run_vformat(std::string_view format, const Args&... args) {
+    return std::vformat(format, std::make_format_args(args...));
 }
-std::string run_format(std::string_view spec, const decima::Decimal& x) { return run_vformat(spec, x); }
+std::string run_format(std::string_view format, const decima::Decimal& x) { return run_vformat(format, x); }
 #else
 #error "define DECIMA_TEST_FMT or DECIMA_TEST_STD_FORMAT"
 #endif
@@ -42,14 +42,14 @@ using decima_test::rep;
 namespace {
 
 struct Case {
-    const char* spec;
+    const char* format;
     Decimal x;
     std::string want;
 };
 
 void run_cases(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
-        EXPECT_EQ(run_format(c.spec, c.x), c.want) << c.spec << " of " << decima_test::show(c.x.record());
+        EXPECT_EQ(run_format(c.format, c.x), c.want) << c.format << " of " << decima_test::show(c.x.record());
     }
 }
 
@@ -189,11 +189,11 @@ TEST(FORMAT_TEST_NAME, DynamicWidthAndPrecision) {
     EXPECT_THROW(run_vformat("{:{}}", x, true), FORMAT_ERROR);
 }
 
-TEST(FORMAT_TEST_NAME, RejectsWhatIsNotAFloatingPointSpec) {
-    for (const char* spec : {"{:L}", "{:Lf}", "{:.2Lf}", "{:d}", "{:x}", "{:a}", "{:s}", "{:.}", "{:.f}", "{:ff}",
+TEST(FORMAT_TEST_NAME, RejectsWhatIsNotAFloatingPointFormat) {
+    for (const char* format : {"{:L}", "{:Lf}", "{:.2Lf}", "{:d}", "{:x}", "{:a}", "{:s}", "{:.}", "{:.f}", "{:ff}",
                              "{:10.2fx}", "{:{<5}", "{:99999999999}", "{:.99999999999f}", "{:+-}", "{:#+}",
                              "{:-0#}"}) {
-        EXPECT_THROW(run_format(spec, dec("1")), FORMAT_ERROR) << spec;
+        EXPECT_THROW(run_format(format, dec("1")), FORMAT_ERROR) << format;
     }
 }
 

@@ -34,7 +34,7 @@
 #include <type_traits>
 
 #include "decima.h"
-#include "decima/detail/format_spec.hpp"
+#include "decima/detail/format_fields.hpp"
 #include "decima/detail/parse.hpp"
 #include "decima/detail/record.hpp"
 #include "decima/detail/render.hpp"
@@ -254,8 +254,8 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
 namespace detail {
 
 // Writes a layout into [first, last): {end, errc{}}, or {last,
-// errc::value_too_large} when it does not fit (the buffer's content is then
-// unspecified).
+// errc::value_too_large} when it does not fit (and then the buffer may hold
+// any part of the text).
 inline std::to_chars_result write_layout(char* first, char* last, const Layout& text) noexcept {
     if (text.size() > static_cast<std::uint64_t>(last - first)) return {last, std::errc::value_too_large};
     char* p = first;
@@ -714,8 +714,8 @@ struct StdFormatHooks {
 };
 }  // namespace decima::detail
 
-// std::format("{:.10f}", x) and the whole format specification of a
-// floating-point value: see decima/detail/format_spec.hpp. Without a type
+// std::format("{:.10f}", x) with every format field of a floating-point
+// value: see decima/detail/format_fields.hpp. Without a type
 // the shortest form; e f g without a precision show every digit of the
 // record; rounding is half away from zero on the exact digits.
 template <>
@@ -724,16 +724,16 @@ struct std::formatter<decima::Decimal, char> {
     constexpr typename ParseContext::iterator parse(ParseContext& ctx) {
         const char* begin = std::to_address(ctx.begin());
         const char* end = begin + (ctx.end() - ctx.begin());
-        const char* stop = decima::detail::parse_format_spec<decima::detail::StdFormatHooks>(ctx, begin, end, spec_);
+        const char* stop = decima::detail::parse_format_fields<decima::detail::StdFormatHooks>(ctx, begin, end, fields_);
         return ctx.begin() + (stop - begin);
     }
     template <class FormatContext>
     typename FormatContext::iterator format(const decima::Decimal& x, FormatContext& ctx) const {
-        return decima::detail::write_formatted<decima::detail::StdFormatHooks>(x.record(), spec_, ctx);
+        return decima::detail::write_formatted<decima::detail::StdFormatHooks>(x.record(), fields_, ctx);
     }
 
 private:
-    decima::detail::FormatSpec spec_;
+    decima::detail::FormatFields fields_;
 };
 #endif
 

@@ -1,6 +1,6 @@
-// {fmt} support for decima::Decimal: fmt::format("{:.10f}", x) with the whole
-// format specification of a floating-point value (see
-// decima/detail/format_spec.hpp), the same implementation as the
+// {fmt} support for decima::Decimal: fmt::format("{:.10f}", x) with every
+// format field of a floating-point value (see
+// decima/detail/format_fields.hpp), the same implementation as the
 // std::formatter of decimal.hpp. Needs {fmt} 9 or later.
 #ifndef DECIMA_FMT_HPP
 #define DECIMA_FMT_HPP
@@ -42,16 +42,16 @@ struct fmt::formatter<decima::Decimal, char> {
     constexpr typename ParseContext::iterator parse(ParseContext& ctx) {
         const char* begin = std::to_address(ctx.begin());
         const char* end = begin + (ctx.end() - ctx.begin());
-        const char* stop = decima::detail::parse_format_spec<decima::detail::FmtHooks>(ctx, begin, end, spec_);
+        const char* stop = decima::detail::parse_format_fields<decima::detail::FmtHooks>(ctx, begin, end, fields_);
         return ctx.begin() + (stop - begin);
     }
     template <class FormatContext>
     auto format(const decima::Decimal& x, FormatContext& ctx) const -> decltype(ctx.out()) {
-        return decima::detail::write_formatted<decima::detail::FmtHooks>(x.record(), spec_, ctx);
+        return decima::detail::write_formatted<decima::detail::FmtHooks>(x.record(), fields_, ctx);
     }
 
 private:
-    decima::detail::FormatSpec spec_;
+    decima::detail::FormatFields fields_;
 };
 
 #endif

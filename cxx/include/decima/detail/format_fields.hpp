@@ -1,4 +1,4 @@
-// The standard format specification of floating-point values for Decimal:
+// The standard format fields of floating-point values, for Decimal:
 // one parser and one writer, used by the std::formatter in decimal.hpp and
 // by the {fmt} formatter in fmt.hpp. What differs between the two libraries
 // (argument ids, dynamic arguments, the error type) comes in as a Hooks type.
@@ -13,8 +13,8 @@
 //   type       e E f F g G, or none for the shortest form (with a precision
 //              and no type: g with that precision). 'L' is rejected: the
 //              output never depends on a locale.
-#ifndef DECIMA_DETAIL_FORMAT_SPEC_HPP
-#define DECIMA_DETAIL_FORMAT_SPEC_HPP
+#ifndef DECIMA_DETAIL_FORMAT_FIELDS_HPP
+#define DECIMA_DETAIL_FORMAT_FIELDS_HPP
 
 #include <cstdint>
 #include <type_traits>
@@ -23,7 +23,7 @@
 
 namespace decima::detail {
 
-struct FormatSpec {
+struct FormatFields {
     char fill[4] = {' ', 0, 0, 0};
     int fill_size = 1;
     char align = 0;  // 0 (numbers go right), '<', '>', '^'
@@ -84,45 +84,45 @@ constexpr int parse_nested_arg(ParseContext& ctx, const char*& p, const char* en
     return id;
 }
 
-// Parses [begin, end) up to the closing '}' (or the end) into spec and
+// Parses [begin, end) up to the closing '}' (or the end) into fields and
 // returns where it stopped.
 template <class Hooks, class ParseContext>
-constexpr const char* parse_format_spec(ParseContext& ctx, const char* begin, const char* end, FormatSpec& spec) {
+constexpr const char* parse_format_fields(ParseContext& ctx, const char* begin, const char* end, FormatFields& fields) {
     const char* p = begin;
     if (p == end || *p == '}') return p;
 
     const int n = utf8_length(*p);
     if (end - p > n && is_align(p[n])) {
         if (*p == '{' || *p == '}') Hooks::error("decima::Decimal: invalid fill character");
-        for (int i = 0; i < n; ++i) spec.fill[i] = p[i];
-        spec.fill_size = n;
-        spec.align = p[n];
+        for (int i = 0; i < n; ++i) fields.fill[i] = p[i];
+        fields.fill_size = n;
+        fields.align = p[n];
         p += n + 1;
     } else if (is_align(*p)) {
-        spec.align = *p++;
+        fields.align = *p++;
     }
-    if (p != end && (*p == '+' || *p == '-' || *p == ' ')) spec.sign = *p++;
+    if (p != end && (*p == '+' || *p == '-' || *p == ' ')) fields.sign = *p++;
     if (p != end && *p == '#') {
-        spec.alternate = true;
+        fields.alternate = true;
         ++p;
     }
     if (p != end && *p == '0') {
-        spec.zero_pad = true;
+        fields.zero_pad = true;
         ++p;
     }
     if (p != end && is_digit(*p)) {
-        spec.width = parse_count<Hooks>(p, end);
+        fields.width = parse_count<Hooks>(p, end);
     } else if (p != end && *p == '{') {
         ++p;
-        spec.width_arg = parse_nested_arg<Hooks>(ctx, p, end);
+        fields.width_arg = parse_nested_arg<Hooks>(ctx, p, end);
     }
     if (p != end && *p == '.') {
         ++p;
         if (p != end && is_digit(*p)) {
-            spec.precision = parse_count<Hooks>(p, end);
+            fields.precision = parse_count<Hooks>(p, end);
         } else if (p != end && *p == '{') {
             ++p;
-            spec.precision_arg = parse_nested_arg<Hooks>(ctx, p, end);
+            fields.precision_arg = parse_nested_arg<Hooks>(ctx, p, end);
         } else {
             Hooks::error("decima::Decimal: missing precision after '.'");
         }
@@ -136,13 +136,13 @@ constexpr const char* parse_format_spec(ParseContext& ctx, const char* begin, co
             case 'F':
             case 'g':
             case 'G':
-                spec.type = *p++;
+                fields.type = *p++;
                 break;
             default:
                 Hooks::error("decima::Decimal: invalid format type (e E f F g G or none)");
         }
     }
-    if (p != end && *p != '}') Hooks::error("decima::Decimal: invalid format specification");
+    if (p != end && *p != '}') Hooks::error("decima::Decimal: invalid format string");
     return p;
 }
 
@@ -165,20 +165,20 @@ struct DynamicValue {
     }
 };
 
-// Writes r by spec, with the dynamic width and precision taken from ctx.
+// Writes r by fields, with the dynamic width and precision taken from ctx.
 template <class Hooks, class FormatContext>
-auto write_formatted(const bcdnum& r, const FormatSpec& spec, FormatContext& ctx) {
-    long long width = spec.width;
-    if (spec.width_arg >= 0) width = Hooks::dynamic(ctx, spec.width_arg);
-    long long precision = spec.precision;
-    if (spec.precision_arg >= 0) precision = Hooks::dynamic(ctx, spec.precision_arg);
+auto write_formatted(const bcdnum& r, const FormatFields& fields, FormatContext& ctx) {
+    long long width = fields.width;
+    if (fields.width_arg >= 0) width = Hooks::dynamic(ctx, fields.width_arg);
+    long long precision = fields.precision;
+    if (fields.precision_arg >= 0) precision = Hooks::dynamic(ctx, fields.precision_arg);
 
     RenderOptions o;
     o.precision = precision;
-    o.alternate = spec.alternate;
-    o.sign = spec.sign;
-    o.upper = spec.type == 'E' || spec.type == 'G';
-    switch (spec.type) {
+    o.alternate = fields.alternate;
+    o.sign = fields.sign;
+    o.upper = fields.type == 'E' || fields.type == 'G';
+    switch (fields.type) {
         case 'e':
         case 'E':
             o.style = Style::scientific;
@@ -206,11 +206,11 @@ auto write_formatted(const bcdnum& r, const FormatSpec& spec, FormatContext& ctx
     };
     auto fill = [&](std::uint64_t count) {
         for (; count != 0; --count) {
-            for (int i = 0; i < spec.fill_size; ++i) *out++ = spec.fill[i];
+            for (int i = 0; i < fields.fill_size; ++i) *out++ = fields.fill[i];
         }
     };
 
-    if (spec.align == 0 && spec.zero_pad) {
+    if (fields.align == 0 && fields.zero_pad) {
         // Zeros between the sign and the digits.
         Layout digits = text;
         if (text.sign != 0) put(text.sign);
@@ -220,8 +220,8 @@ auto write_formatted(const bcdnum& r, const FormatSpec& spec, FormatContext& ctx
         return out;
     }
     std::uint64_t before = padding;
-    if (spec.align == '<') before = 0;
-    if (spec.align == '^') before = padding / 2;
+    if (fields.align == '<') before = 0;
+    if (fields.align == '^') before = padding / 2;
     fill(before);
     text.emit(put, zeros);
     fill(padding - before);
