@@ -69,7 +69,9 @@ Options parse_options(int argc, const char* const* argv) {
         } else if (arg.starts_with("-d") && !arg.starts_with("--")) {
             set_digits("-d", arg.substr(2));
         } else {
-            fail("unknown option '" + quote_for_message(arg) + "'");
+            std::string message = "unknown option '" + quote_for_message(arg) + "'";
+            if (arg.size() > 1 && arg[1] != '-') message += " (an expression that starts with '-' goes after \"--\")";
+            fail(std::move(message));
         }
     }
     return o;
