@@ -40,4 +40,8 @@ TEST(FuzzReplay, Normalised) { replay("normalised", decima_fuzz::check_normalise
 TEST(FuzzReplay, Text) { replay("text", decima_fuzz::check_text); }
 #endif
 
+#ifdef DECIMA_FUZZ_CALC
+TEST(FuzzReplay, Calc) { replay("calc", decima_fuzz::check_calc); }
+#endif
+
 }  // namespace
