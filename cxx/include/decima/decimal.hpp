@@ -41,6 +41,7 @@
 
 #if defined(__cpp_lib_format) || defined(DECIMA_STD_FORMAT)
 #include <format>
+#include <memory>
 #endif
 
 namespace decima {
@@ -297,10 +298,10 @@ inline std::to_chars_result to_chars(char* first, char* last, const Decimal& x) 
 // trailing zeros dropped), rounded half away from zero on the record's exact
 // digits (never through a double). A negative precision shows every digit of
 // the record (general: 58 significant digits). chars_format::hex is not a
-// decimal form: it gives {first, errc::invalid_argument}.
+// decimal form: a format with it gives {first, errc::invalid_argument}.
 inline std::to_chars_result to_chars(char* first, char* last, const Decimal& x, std::chars_format fmt,
                                      int precision) noexcept {
-    if (fmt == std::chars_format::hex) return {first, std::errc::invalid_argument};
+    if ((fmt & std::chars_format::hex) != std::chars_format{}) return {first, std::errc::invalid_argument};
     detail::RenderOptions o;
     o.style = detail::style_of(fmt);
     o.precision = precision;
@@ -416,7 +417,8 @@ inline std::istream& operator>>(std::istream& is, Decimal& x) {
     if (r.ec == std::errc{} && r.ptr == end) {
         x = Decimal(r.value);
     } else if (r.ec == std::errc::result_out_of_range && r.ptr == end) {
-        x = r.tiny ? Decimal() : Decimal(detail::constant_record("9.999999999999999999999999999999999999999999999999999999999e9999"));
+        constexpr bcdnum largest = detail::constant_record("9.999999999999999999999999999999999999999999999999999999999e9999");
+        x = r.tiny ? Decimal() : Decimal(largest);
         if (text[0] == '-') x = -x;
         state |= std::ios_base::failbit;
     } else {
