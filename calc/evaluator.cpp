@@ -97,7 +97,7 @@ void Parser::semantic(std::size_t pos, std::string message) {
 
 bool Parser::enter(const Token& t) {
     if (depth_ >= kMaxDepth) {
-        syntax(t.pos, "expression nested too deeply (more than " + std::to_string(kMaxDepth) + " levels)");
+        syntax(t.pos, join_text("expression nested too deeply (more than ", std::to_string(kMaxDepth), " levels)"));
         return false;
     }
     ++depth_;
@@ -105,10 +105,10 @@ bool Parser::enter(const Token& t) {
 }
 
 void Parser::unexpected(const Token& t, bool operand_expected) {
-    const std::string quoted = "'" + quote_for_message(text_of(t)) + "'";
+    const std::string quoted = join_text("'", quote_for_message(text_of(t)), "'");
     switch (t.kind) {
-        case TokenKind::bad_char: return syntax(t.pos, "unexpected character " + quoted);
-        case TokenKind::bad_number: return syntax(t.pos, "malformed number " + quoted);
+        case TokenKind::bad_char: return syntax(t.pos, join_text("unexpected character ", quoted));
+        case TokenKind::bad_number: return syntax(t.pos, join_text("malformed number ", quoted));
         default: break;
     }
     if (operand_expected) {
@@ -120,16 +120,16 @@ void Parser::unexpected(const Token& t, bool operand_expected) {
         if (t.kind == TokenKind::separator && text_of(t) == "\n") {
             return syntax(t.pos, "expected an expression before the end of the line");
         }
-        return syntax(t.pos, "expected an expression before " + quoted);
+        return syntax(t.pos, join_text("expected an expression before ", quoted));
     }
-    if (starts_operand(t.kind)) return syntax(t.pos, "expected an operator before " + quoted);
+    if (starts_operand(t.kind)) return syntax(t.pos, join_text("expected an operator before ", quoted));
     if (t.kind == TokenKind::close) return syntax(t.pos, "unmatched ')'");
-    return syntax(t.pos, "unexpected " + quoted);
+    return syntax(t.pos, join_text("unexpected ", quoted));
 }
 
 void Parser::missing_close(const Token& t, std::size_t open_pos) {
     if (t.kind == TokenKind::bad_char || t.kind == TokenKind::bad_number) return unexpected(t, false);
-    syntax(t.pos, "expected ')' to match the '(' at column " + std::to_string(open_pos + 1));
+    syntax(t.pos, join_text("expected ')' to match the '(' at column ", std::to_string(open_pos + 1)));
 }
 
 Decimal Parser::checked(const Decimal& r, const Call& call, bool operands_overflow, const Decimal* base) {
@@ -138,11 +138,11 @@ Decimal Parser::checked(const Decimal& r, const Call& call, bool operands_overfl
         if (call.name == "/") {
             message = "division by zero";
         } else if (r.is_overflow()) {
-            message = std::string(call.name) + ": pole";
+            message = join_text(call.name, ": pole");
         } else if (base != nullptr && base->is_negative()) {
-            message = std::string(call.name) + ": negative base with a non-integer exponent";
+            message = join_text(call.name, ": negative base with a non-integer exponent");
         } else {
-            message = std::string(call.name) + ": argument out of domain";
+            message = join_text(call.name, ": argument out of domain");
         }
         semantic(call.pos, std::move(message));
         return Decimal{};
@@ -162,11 +162,11 @@ void Parser::statement(Statement& out) {
         target = first;
         const std::string_view name = text_of(first);
         if (find_constant(name) != nullptr) {
-            semantic(first.pos, "cannot assign to the constant '" + std::string(name) + "'");
+            semantic(first.pos, join_text("cannot assign to the constant '", name, "'"));
         } else if (name == "ans") {
             semantic(first.pos, "cannot assign to 'ans': it holds the last result");
         } else if (find_function(name) != nullptr) {
-            semantic(first.pos, "cannot assign to '" + std::string(name) + "': it is a function");
+            semantic(first.pos, join_text("cannot assign to '", name, "': it is a function"));
         }
         i_ += 2;
     }
@@ -335,7 +335,7 @@ Decimal Parser::number(const Token& t) {
         return {};
     }
     if (ec != std::errc{} || ptr != digits.data() + digits.size()) {
-        syntax(t.pos, "malformed number '" + quote_for_message(digits) + "'");
+        syntax(t.pos, join_text("malformed number '", quote_for_message(digits), "'"));
         return {};
     }
     return value;
@@ -347,15 +347,15 @@ Decimal Parser::name_value(const Token& t) {
     if (name == "ans") return env_.ans;
     if (const auto it = env_.variables.find(name); it != env_.variables.end()) return it->second;
     if (find_function(name) != nullptr) {
-        semantic(t.pos, "'" + std::string(name) + "' is a function: write " + std::string(name) + "(...)");
+        semantic(t.pos, join_text("'", name, "' is a function: write ", name, "(...)"));
         return {};
     }
     std::vector<std::string_view> candidates{"ans"};
     for (const Constant& c : constants()) candidates.push_back(c.name);
     for (const auto& [variable, value] : env_.variables) candidates.push_back(variable);
-    std::string message = "unknown variable '" + quote_for_message(name) + "'";
+    std::string message = join_text("unknown variable '", quote_for_message(name), "'");
     if (const std::optional<std::string_view> guess = closest_name(name, candidates)) {
-        message += " (did you mean '" + std::string(*guess) + "'?)";
+        message += join_text(" (did you mean '", *guess, "'?)");
     }
     semantic(t.pos, std::move(message));
     return {};
@@ -389,13 +389,13 @@ Decimal Parser::call(const Token& name_token) {
     if (f == nullptr) {
         std::string message;
         if (find_constant(name) != nullptr || name == "ans" || env_.variables.count(name) != 0) {
-            message = "'" + std::string(name) + "' is not a function";
+            message = join_text("'", name, "' is not a function");
         } else {
             std::vector<std::string_view> candidates;
             for (const Function& g : functions()) candidates.push_back(g.name);
-            message = "unknown function '" + quote_for_message(name) + "'";
+            message = join_text("unknown function '", quote_for_message(name), "'");
             if (const std::optional<std::string_view> guess = closest_name(name, candidates)) {
-                message += " (did you mean '" + std::string(*guess) + "'?)";
+                message += join_text(" (did you mean '", *guess, "'?)");
             }
         }
         semantic(name_token.pos, std::move(message));
@@ -405,19 +405,19 @@ Decimal Parser::call(const Token& name_token) {
     if (count < f->min_args || (f->max_args != kAnyCount && count > f->max_args)) {
         std::string wanted;
         if (f->max_args == kAnyCount) {
-            wanted = "at least " + std::to_string(f->min_args);
+            wanted = join_text("at least ", std::to_string(f->min_args));
         } else {
             wanted = std::to_string(f->min_args);
         }
         const char* noun = (f->min_args == 1 && f->max_args == 1) ? " argument" : " arguments";
-        semantic(name_token.pos, std::string(name) + ": expected " + wanted + noun + ", got " + std::to_string(count) +
-                                     " (" + std::string(f->usage) + ")");
+        semantic(name_token.pos, join_text(name, ": expected ", wanted, noun, ", got ", std::to_string(count), " (",
+                                               f->usage, ")"));
         return {};
     }
     if (!evaluating_) return {};
     const CallResult result = f->call(args);
     if (result.error != nullptr) {
-        semantic(name_token.pos, std::string(name) + ": " + result.error);
+        semantic(name_token.pos, join_text(name, ": ", result.error));
         return {};
     }
     const bool ovf = std::any_of(args.begin(), args.end(), [](const Decimal& a) { return a.is_overflow(); });

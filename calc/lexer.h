@@ -40,6 +40,16 @@ inline std::string_view token_text(std::string_view text, const Token& t) { retu
 // rest replaced by "...".
 std::string quote_for_message(std::string_view token);
 
+// The concatenation of strings, string views and C strings, for messages.
+// (Appending in place also keeps g++ 12's -O3 from a false -Wrestrict on
+// "literal" + std::string.)
+template <typename... Parts>
+std::string join_text(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    return text;
+}
+
 }  // namespace decima_calc
 
 #endif

@@ -34,8 +34,7 @@ Options parse_options(int argc, const char* const* argv) {
     auto set_digits = [&](std::string_view option, std::string_view value) {
         const int n = digit_count(value);
         if (n == 0) {
-            fail("option '" + std::string(option) + "' needs a whole number from 1 to 58, not '" +
-                 quote_for_message(value) + "'");
+            fail(join_text("option '", option, "' needs a whole number from 1 to 58, not '", quote_for_message(value), "'"));
             return;
         }
         o.settings.digits = n;
@@ -60,7 +59,7 @@ Options parse_options(int argc, const char* const* argv) {
             o.settings.notation = Notation::raw;
         } else if (arg == "-d" || arg == "--digits") {
             if (i + 1 >= argc) {
-                fail("option '" + std::string(arg) + "' needs a number of digits");
+                fail(join_text("option '", arg, "' needs a number of digits"));
                 break;
             }
             set_digits(arg, argv[++i]);
@@ -69,7 +68,7 @@ Options parse_options(int argc, const char* const* argv) {
         } else if (arg.starts_with("-d") && !arg.starts_with("--")) {
             set_digits("-d", arg.substr(2));
         } else {
-            std::string message = "unknown option '" + quote_for_message(arg) + "'";
+            std::string message = join_text("unknown option '", quote_for_message(arg), "'");
             if (arg.size() > 1 && arg[1] != '-') message += " (an expression that starts with '-' goes after \"--\")";
             fail(std::move(message));
         }

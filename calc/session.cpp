@@ -81,7 +81,7 @@ void Session::command(std::string_view text, std::size_t offset, std::size_t lin
     };
     auto no_argument = [&]() {
         if (arg.empty()) return true;
-        fail(arg_pos, "'" + std::string(name) + "' takes no argument");
+        fail(arg_pos, join_text("'", name, "' takes no argument"));
         return false;
     };
 
@@ -92,7 +92,7 @@ void Session::command(std::string_view text, std::size_t offset, std::size_t lin
             return;
         }
         const int n = parse_digit_count(arg);
-        if (n == 0) return fail(arg_pos, "':digits' needs a whole number from 1 to 58, not '" + quote_for_message(arg) + "'");
+        if (n == 0) return fail(arg_pos, join_text("':digits' needs a whole number from 1 to 58, not '", quote_for_message(arg), "'"));
         settings_.digits = n;
     } else if (name == ":sci" || name == ":fixed" || name == ":raw" || name == ":shortest") {
         if (!no_argument()) return;
@@ -114,7 +114,7 @@ void Session::command(std::string_view text, std::size_t offset, std::size_t lin
         if (!no_argument()) return;
         quit_ = true;
     } else {
-        fail(offset, "unknown command '" + quote_for_message(name) + "' (:help lists the commands)");
+        fail(offset, join_text("unknown command '", quote_for_message(name), "' (:help lists the commands)"));
     }
 }
 
