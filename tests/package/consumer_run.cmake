@@ -8,7 +8,9 @@
 #                        prefix, used where it lies (a relocated package): its
 #                        decima.pc names the prefix without DESTDIR, and the
 #                        consumer project, built through find_package with only
-#                        that tree to search, runs. The version file accepts
+#                        that tree to search, runs its C program (decima::decima)
+#                        and its C++ program (decima::cxx, the installed
+#                        headers under include/decima/). The version file accepts
 #                        requests of the same major version up to VERSION.
 #   -DMODE=subdirectory  the consumer project adds this source tree with
 #                        add_subdirectory: it links the same decima::decima,
@@ -22,12 +24,18 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The programs of the consumer project and what each prints.
-set(consumer_programs c_consumer)
+set(consumer_programs c_consumer cxx_consumer)
 set(c_consumer_output "1414213562373095048801688724209698078569671875376948073176\n")
+string(CONCAT cxx_consumer_output
+  "1.414213562373095048801688724209698078569671875376948073176 1.4142135624 1.41421356237309504880e+00\n"
+  "2.718281828459045235360287471352662497757247093699959574967 2.7182818285 2.71828182845904523536e+00\n"
+  "0.4794255386042030002732879352155713880818033679406006751889 0.4794255386 4.79425538604203000273e-01\n"
+  "0.3 0.3000000000 3.00000000000000000000e-01\n")
 
 # Strict warnings for the consumers' own code: the installed header must
 # compile cleanly in a user's program.
 set(consumer_c_flags "-Wall -Wextra -Wpedantic -Werror ${C_FLAGS}")
+set(consumer_cxx_flags "-Wall -Wextra -Wpedantic -Wconversion -Werror ${CXX_FLAGS}")
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -70,7 +78,7 @@ function(build_consumer build_dir)
     -G ${GENERATOR} -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
     -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    "-DCMAKE_C_FLAGS=${consumer_c_flags}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_C_FLAGS=${consumer_c_flags}" "-DCMAKE_CXX_FLAGS=${consumer_cxx_flags}"
     ${ARGN})
   run(${CMAKE_COMMAND} --build ${build_dir} --config Release)
   foreach(program IN LISTS consumer_programs)
@@ -83,7 +91,8 @@ function(build_consumer build_dir)
 endfunction()
 
 set(soname_files ${LIBDIR}/libdecima.so ${LIBDIR}/libdecima.so.1 ${LIBDIR}/libdecima.so.${VERSION})
-set(package_files ${INCLUDEDIR}/decima.h ${LIBDIR}/pkgconfig/decima.pc
+set(package_files ${INCLUDEDIR}/decima.h ${INCLUDEDIR}/decima/decimal.hpp ${INCLUDEDIR}/decima/fmt.hpp
+  ${LIBDIR}/pkgconfig/decima.pc
   ${LIBDIR}/cmake/decima/decimaConfig.cmake ${LIBDIR}/cmake/decima/decimaConfigVersion.cmake
   ${LIBDIR}/cmake/decima/decimaTargets.cmake)
 
