@@ -19,16 +19,19 @@
 // The remainder is kept lazily: its limbs are signed and take the products
 // q a[i] without carrying, and a chunk q is estimated from the remainder's
 // leading digits, Xh / Ah with Ah = floor(A / 10^52) (10^9 <= Ah < 10^10).
-// The estimate may be one off either way -- the next chunk then comes out
-// negative or one base too large and takes the error over -- because the
-// remainder X - q A stays within (-A, 2A) and the limbs the estimate leaves
-// out move Xh by far less than one Ah. Only the final remainder is carried
-// and brought into [0, A), adjusting the last chunk; the chunks are then
+// The limbs the estimate leaves out move Xh by far less than one Ah, so the
+// estimate is one off either way at most, but for a hair, and the remainder
+// X - q A stays within (-A, 2A) but for a hair; the next chunk then comes out
+// negative or a base too large and takes the error over. Only the final
+// remainder is brought into [0, A), the last chunk taking the multiples of A
+// moved: the remainder's leading digits tell how many but for about one
+// quotient in 2000 (the shortcut); then it is carried and compared (the
+// exact path, always taken with KernelPath::exact). The chunks are then
 // carried into digits. Throughout, sum q_j 10^(8 (7 - j)) A + remainder =
 // b 10^62, so the carried chunks are Q.
 //
-// Bounds (no limb overflows 64 bits): |q| < 2 10^8 and a[i] < 10^8, so a
-// limb takes at most eight products below 2 10^16; the leading limb is
+// Bounds (no limb overflows 64 bits): |q| <= 2 10^8 + 2 and a[i] < 10^8, so
+// a limb takes at most eight products below 2 10^16; the leading limb is
 // folded into the next after each step and the second brought into
 // [0, 10^8), so Xh stays below 2.1 10^18.
 #include "kernels.h"
@@ -77,7 +80,7 @@ bool at_least(const int64_t* x, const int64_t* a) {
 
 }  // namespace
 
-KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividend, KernelPath) {
+KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividend, KernelPath path) {
     PackedDigits a_digits = divisor;
     PackedDigits b_digits = dividend;
     if (has_nondecimal(a_digits) || has_nondecimal(b_digits)) {
@@ -121,18 +124,42 @@ KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividen
         x[j] += carry_of(x[j + 1], x[j + 1]) + top * kBase;
     }
 
-    // The remainder x[7..14], carried, into [0, A).
+    // The remainder x[7..14] must be brought into [0, A), the last chunk
+    // taking the multiples of A moved. Its leading digits, in units of 10^52
+    // like Ah, tell the multiple unless they are within 10^6 of a multiple
+    // of Ah (the limbs left out move them by less than 2 10^5); then, or on
+    // the exact path, it is carried and compared.
     int64_t* rem = x + kChunks - 1;
-    carry_limbs(rem, 0, 7);
-    while (rem[0] < 0) {
-        add_limbs(rem, a);
-        --q[kChunks - 1];
+    const int64_t rh = rem[0] * 10000 + rem[1] / 10000;
+    constexpr int64_t kMargin = 1000000;
+    int64_t moved = 2;  // none settled
+    for (int64_t k = -1; k <= 1; ++k) {
+        if (rh >= k * ah + kMargin && rh < (k + 1) * ah - kMargin) moved = k;
     }
-    while (at_least(rem, a)) {
-        subtract_limbs(rem, a);
-        ++q[kChunks - 1];
+    if (path == KernelPath::exact || moved == 2) {
+        carry_limbs(rem, 0, 7);
+        while (rem[0] < 0) {
+            add_limbs(rem, a);
+            --q[kChunks - 1];
+        }
+        while (at_least(rem, a)) {
+            subtract_limbs(rem, a);
+            ++q[kChunks - 1];
+        }
+    } else {
+        q[kChunks - 1] += moved;
     }
-    carry_limbs(q, 0, kChunks - 1);
+    // Each chunk is within a base and one of its place: carry them.
+    for (int j = kChunks - 1; j >= 1; --j) {
+        while (q[j] < 0) {
+            q[j] += kBase;
+            --q[j - 1];
+        }
+        while (q[j] >= kBase) {
+            q[j] -= kBase;
+            ++q[j - 1];
+        }
+    }
 
     // Q = q[0] 10^56 + ... + q[7]: the 59 digits, q[0] below 1000.
     int adjust = 1;
@@ -140,14 +167,19 @@ KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividen
         // First digit non-zero: round half up on the 59th.
         adjust = 0;
         q[kChunks - 1] += 5;
-        carry_limbs(q, 0, kChunks - 1);
+        for (int j = kChunks - 1; j >= 1 && q[j] >= kBase; --j) {
+            q[j] -= kBase;
+            ++q[j - 1];
+        }
     }
-    uint64_t d[kChunks];
-#pragma GCC unroll 8
-    for (int j = 0; j < kChunks; ++j) d[j] = bcd8_digits(static_cast<uint32_t>(q[j]));
+    uint64_t halves[kChunks / 2];
+    for (int j = 0; j < kChunks / 2; ++j) {
+        halves[j] = static_cast<uint64_t>(q[2 * j]) << 32 | static_cast<uint64_t>(q[2 * j + 1]);
+    }
+    const PackedDigits c = words_of_half_values(halves);  // the chunks' digits, eight a half word
     // Three digits of q[0], then the chunks of eight, from the top nibble.
-    PackedDigits digits{{d[0] << 52 | d[1] << 20 | d[2] >> 12, d[2] << 52 | d[3] << 20 | d[4] >> 12,
-                         d[4] << 52 | d[5] << 20 | d[6] >> 12, d[6] << 52 | d[7] << 20}};
+    PackedDigits digits{{c.w[0] << 20 | c.w[1] >> 44, c.w[1] << 20 | c.w[2] >> 44, c.w[2] << 20 | c.w[3] >> 44,
+                         c.w[3] << 20}};
     if (adjust == 1) digits = digits_shifted_up(digits, 1);
     return {mantissa_part(digits), adjust - adjust_lead};
 }

@@ -38,25 +38,21 @@ struct Limbs8 {
         return q;
     }
 
-    // The 64 digits of d as limbs: d times 10^6 for a mantissa. The two
-    // halves of a word are converted together (bcd8_value in both lanes).
-    static constexpr void load(const PackedDigits& d, limb* out) {
-#pragma GCC unroll 4
+    // The 64 digits of d as limbs: d times 10^6 for a mantissa.
+    static void load(const PackedDigits& d, limb* out) {
+        uint64_t v[4];
+        half_values(d, v);
         for (int i = 0; i < 4; ++i) {
-            const uint64_t v = bcd8_pair_values(d.w[i]);
-            out[2 * i] = static_cast<limb>(v >> 32);
-            out[2 * i + 1] = static_cast<limb>(v);
+            out[2 * i] = static_cast<limb>(v[i] >> 32);
+            out[2 * i + 1] = static_cast<limb>(v[i]);
         }
     }
 
     // Limbs below the base as 64 packed digits.
-    static constexpr PackedDigits store(const limb* v) {
-        PackedDigits d{};
-#pragma GCC unroll 4
-        for (int i = 0; i < 4; ++i) {
-            d.w[i] = static_cast<uint64_t>(bcd8_digits(v[2 * i])) << 32 | bcd8_digits(v[2 * i + 1]);
-        }
-        return d;
+    static PackedDigits store(const limb* v) {
+        uint64_t y[4];
+        for (int i = 0; i < 4; ++i) y[i] = static_cast<uint64_t>(v[2 * i]) << 32 | v[2 * i + 1];
+        return words_of_half_values(y);
     }
 };
 
@@ -91,17 +87,8 @@ struct Limbs16 {
         return q;
     }
 
-    static constexpr void load(const PackedDigits& d, limb* out) {
-#pragma GCC unroll 4
-        for (int i = 0; i < 4; ++i) out[i] = bcd16_value(d.w[i]);
-    }
-
-    static constexpr PackedDigits store(const limb* v) {
-        PackedDigits d{};
-#pragma GCC unroll 4
-        for (int i = 0; i < 4; ++i) d.w[i] = bcd16_digits(v[i]);
-        return d;
-    }
+    static void load(const PackedDigits& d, limb* out) { values(d, out); }
+    static PackedDigits store(const limb* v) { return words_of_values(v); }
 };
 
 using WideLimbs = Limbs16;

@@ -261,6 +261,8 @@ TEST(DivKernel, EdgeShapes) {
         {"9", "8" + std::string(57, '9')},
         {sqrt10, "1"},
         {"1", sqrt10},
+        // A remainder a hair beyond minus the divisor before the last chunk.
+        {"2" + zeros(46) + "49999999999", "49999999999"},
         // Leading zeros in the dividend (not well formed): the loop's digits too.
         {"3", "01"},
         {nines, "0" + nines.substr(1)},
@@ -346,21 +348,36 @@ long sweep_count(long base) {
     return base * static_cast<long>(env_number("DECIMA_SWEEP_SCALE", 1));
 }
 
-// Mantissas of every shape the record generator makes (zeros left out),
-// one in sixteen with a leading zero.
+// Mantissas of every shape the record generator makes (zeros left out), and
+// as many again made of a few runs of one digit each (mostly zeros and
+// nines), which give quotients and roots with long runs; one in sixteen with
+// a leading zero.
 class Mantissas {
 public:
     explicit Mantissas(uint64_t seed) : gen_(seed), pick_(seed ^ 0x5DEECE66Du) {}
     PackedDigits next() {
-        for (;;) {
-            const bcdnum x = gen_.next();
-            if (x.mantissa[0] == 0) continue;
-            const PackedDigits m = load_digits(x);
-            return (pick_() & 15) == 0 ? lead_zero(m) : m;
-        }
+        const PackedDigits m = (pick_() & 1) == 0 ? from_records() : from_runs();
+        return (pick_() & 15) == 0 ? lead_zero(m) : m;
     }
 
 private:
+    PackedDigits from_records() {
+        for (;;) {
+            const bcdnum x = gen_.next();
+            if (x.mantissa[0] != 0) return load_digits(x);
+        }
+    }
+    PackedDigits from_runs() {
+        std::string digits;
+        while (digits.size() < 58) {
+            const uint64_t r = pick_();
+            const char d = "0990990123456789"[r % 16];
+            digits.append(1 + (r >> 8) % 20, d);
+        }
+        if (digits[0] == '0') digits[0] = static_cast<char>('1' + pick_() % 9);
+        return mantissa(digits);
+    }
+
     decima_test::RandomRecords gen_;
     std::mt19937_64 pick_;
 };
