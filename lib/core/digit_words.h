@@ -107,14 +107,21 @@ inline PackedDigits words_of_values_plain(const uint64_t* v) {
 
 namespace sse2 {
 
+// c as a value the compiler cannot see through: a multiplication by it stays
+// one instruction instead of becoming shifts and additions.
+inline __m128i opaque(__m128i c) {
+    __asm__("" : "+x"(c));
+    return c;
+}
+
 // Two words of packed digits to the values of their halves: nibble pairs
 // into bytes and bytes into 16-bit groups as in bcd8_value (no lane
 // overflows: a byte takes at most 6 * 15, a group 156 * 165), then each pair
 // of groups multiplied and added into its 32-bit lane (10^4 h + l).
 inline __m128i half_values(__m128i x) {
     const __m128i high = _mm_and_si128(_mm_srli_epi64(x, 4), _mm_set1_epi8(0x0F));
-    x = _mm_sub_epi16(x, _mm_mullo_epi16(high, _mm_set1_epi16(6)));
-    x = _mm_sub_epi16(x, _mm_mullo_epi16(_mm_srli_epi16(x, 8), _mm_set1_epi16(156)));
+    x = _mm_sub_epi16(x, _mm_mullo_epi16(high, opaque(_mm_set1_epi16(6))));
+    x = _mm_sub_epi16(x, _mm_mullo_epi16(_mm_srli_epi16(x, 8), opaque(_mm_set1_epi16(156))));
     return _mm_madd_epi16(x, _mm_set1_epi32(10000 << 16 | 1));
 }
 
@@ -129,12 +136,12 @@ inline __m128i digits_of_half_values(__m128i x) {
     const __m128i q = _mm_or_si128(q_low, _mm_slli_epi64(q_high, 32));
     x = _mm_add_epi32(_mm_sub_epi32(x, _mm_madd_epi16(q, _mm_set1_epi32(10000))), _mm_slli_epi32(q, 16));
     const __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(5243)), 3);
-    x = _mm_add_epi16(x, _mm_mullo_epi16(h, _mm_set1_epi16(156)));  // n - 100 h + 256 h
+    x = _mm_add_epi16(x, _mm_mullo_epi16(h, opaque(_mm_set1_epi16(156))));  // n - 100 h + 256 h
     const __m128i ten = _mm_set1_epi16(6554);
     const __m128i t_low = _mm_mulhi_epu16(_mm_and_si128(x, _mm_set1_epi16(0x00FF)), ten);
     const __m128i t_high = _mm_mulhi_epu16(_mm_srli_epi16(x, 8), ten);
     const __m128i t = _mm_or_si128(t_low, _mm_slli_epi16(t_high, 8));
-    return _mm_add_epi16(x, _mm_mullo_epi16(t, _mm_set1_epi16(6)));  // n - 10 t + 16 t
+    return _mm_add_epi16(x, _mm_mullo_epi16(t, opaque(_mm_set1_epi16(6))));  // n - 10 t + 16 t
 }
 
 inline __m128i pair(uint64_t low_lane, uint64_t high_lane) {

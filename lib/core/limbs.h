@@ -74,7 +74,7 @@ struct Limbs16 {
     // m = floor(2^116 / base), q = t * m >> 64 is the quotient or one less:
     // x / base - t * m / 2^64 < 2^52 / base + t / 2^64 < 0.46 + 0.07. The
     // remainder is then below two bases, so its low 64 bits are all of it.
-    static constexpr wide split(wide x, limb& low) {
+    static constexpr uint64_t split(wide x, limb& low) {
         constexpr uint64_t m = static_cast<uint64_t>((static_cast<wide>(1) << 116) / kBase);
         const uint64_t t = static_cast<uint64_t>(x >> 52);
         uint64_t q = static_cast<uint64_t>((static_cast<wide>(t) * m) >> 64);

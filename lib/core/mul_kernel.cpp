@@ -80,17 +80,20 @@ public:
     }
 
 private:
-    // p = a b: each column summed in the wide type, then carried.
+    // p = a b: each column summed in the wide type with the carry from the
+    // one below, then split.
     static void multiply(const limb* a, const limb* b, limb* p) {
-        wide column[2 * N] = {};
-#pragma GCC unroll 8
-        for (int i = 0; i < N; ++i) {
-#pragma GCC unroll 8
-            for (int j = 0; j < N; ++j) column[i + j + 1] += L::product(a[i], b[j]);
-        }
-        wide carry = 0;
+        uint64_t carry = 0;
 #pragma GCC unroll 16
-        for (int k = 2 * N - 1; k >= 1; --k) carry = L::split(column[k] + carry, p[k]);
+        for (int k = 2 * N - 1; k >= 1; --k) {
+            wide column = carry;
+#pragma GCC unroll 8
+            for (int i = 0; i < N; ++i) {
+                const int j = k - 1 - i;
+                if (j >= 0 && j < N) column += L::product(a[i], b[j]);
+            }
+            carry = L::split(column, p[k]);
+        }
         p[0] = static_cast<limb>(carry);
     }
 
