@@ -372,7 +372,7 @@ private:
         while (digits.size() < 58) {
             const uint64_t r = pick_();
             const char d = "0990990123456789"[r % 16];
-            digits.append(1 + (r >> 8) % 20, d);
+            digits.append(static_cast<size_t>(1 + (r >> 8) % 20), d);
         }
         if (digits[0] == '0') digits[0] = static_cast<char>('1' + pick_() % 9);
         return mantissa(digits);
