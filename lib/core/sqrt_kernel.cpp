@@ -25,12 +25,18 @@
 // whose top 64 digits are m's packed digits (moved one place down for the
 // even exponent); S = floor(T / 10^6), so T's last six digits are dropped.
 // T takes eight chunks of eight digits: t0 = isqrt of Y's first sixteen
-// digits, then each chunk t the largest with (2 T' 10^8 + t) t <= X, where
-// T' is the root so far and X the remainder with the next sixteen digits of
-// Y brought down. The estimate floor(Xh / Dh) from the leading digits (Dh a
-// lower bound of 2 T' 10^8 at the same places, at least 2 10^9 times...) is
-// never too small, so only too-large estimates are corrected, one unit at a
-// time.
+// digits, then each chunk t the largest with (D + t) t <= X, D = 2 T' 10^8,
+// where T' is the root so far and X the remainder with the next sixteen
+// digits of Y brought down; the remainder stays in [0, 2 T']. The estimate
+// floor(Xh / Dh) reads X and D at the same places, Xh = floor(X / 10^s) and
+// Dh <= D / 10^s < Dh + 2 with Dh >= 200 t0 (at least 6 10^8 once a leading
+// zero pair is moved away). It is never too small, as t <= X / D < (Xh + 1)
+// / Dh; and from the second chunk on at most one too large, as X / D < t + 1
+// + (t + 1)^2 / D and Dh misses D / 10^s by a part below 4 10^-9. So a
+// subtraction that borrows takes one back (at the first chunk, where the t^2
+// term still counts, a few). Of the last chunk only the first two digits are
+// kept: an estimate that does not end in 000000 or 000001 gives them without
+// the subtraction (the shortcut; KernelPath::exact subtracts every time).
 #include <bit>
 
 #include "kernels.h"
@@ -42,6 +48,25 @@ namespace {
 
 using limb = Limbs8::limb;
 constexpr limb kBase = Limbs8::kBase;
+
+// r -= s + borrow (s + borrow below 10^17 - 10^8) as a limb; returns the
+// borrow out. The limb takes 10^17 (10^9 bases) first, so the difference
+// stays non-negative.
+inline uint64_t subtract_limb(limb& r, uint64_t s, uint64_t borrow) {
+    constexpr uint64_t kBias = 100000000000000000u;
+    const uint64_t v = r + kBias - s - borrow;
+    const uint64_t hi = v / kBase;
+    r = static_cast<limb>(v - hi * kBase);
+    return kBias / kBase - hi;
+}
+
+// r += s + carry as a limb; returns the carry out.
+inline uint64_t add_limb(limb& r, uint64_t s, uint64_t carry) {
+    const uint64_t v = r + s + carry;
+    const uint64_t hi = v / kBase;
+    r = static_cast<limb>(v - hi * kBase);
+    return hi;
+}
 
 // floor(sqrt(x)) by Newton's iteration from above.
 uint64_t isqrt64(uint64_t x) {
@@ -79,43 +104,43 @@ PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, Kernel
         r[0] = static_cast<limb>(rem / kBase);
         r[1] = static_cast<limb>(rem % kBase);
     }
-    (void)path;
 
     // Step j: the remainder (up to 2 T') sits in r[j-1 .. 2j-1]; with Y's
     // limbs 2j and 2j+1 it is X in r[j-1 .. 2j+1]. (2 T' 10^8 + t) t puts
     // 2 t_i t at limb j+1+i and t^2 at limb 2j+1.
+    uint64_t twice[8];  // 2 t_i
+    twice[0] = 2 * uint64_t{t[0]};
     for (int j = 1; j < 8; ++j) {
         const uint64_t xh = uint64_t{r[j - 1]} * 1000000000000000000u + uint64_t{r[j]} * 10000000000u +
                             uint64_t{r[j + 1]} * 100 + r[j + 2] / 1000000;
         const uint64_t dh = uint64_t{t[0]} * 200 + (j >= 2 ? t[1] / 500000 : 0);
         uint64_t tj = xh / dh;
         if (tj >= kBase) tj = kBase - 1;
+        if (j == 7 && path == KernelPath::shortcut && tj % 1000000 >= 2) {
+            // Only the first two digits of the last chunk are kept, and the
+            // estimate is at most one too large: they stand.
+            t[7] = static_cast<limb>(tj);
+            break;
+        }
 
         // X -= (2 T' 10^8 + tj) tj, from limb 2j+1 up to limb j-1.
-        constexpr uint64_t kBias = 100000000000000000u;  // 10^17
-        uint64_t borrow = 0;
-        for (int p = 2 * j + 1; p >= j - 1; --p) {
-            const uint64_t sub = p == 2 * j + 1 ? tj * tj : p >= j + 1 ? 2 * uint64_t{t[p - j - 1]} * tj : 0;
-            const uint64_t v = r[p] + kBias - sub - borrow;
-            const uint64_t hi = v / kBase;
-            r[p] = static_cast<limb>(v - hi * kBase);
-            borrow = kBias / kBase - hi;
-        }
+        uint64_t borrow = subtract_limb(r[2 * j + 1], tj * tj, 0);
+        for (int i = j - 1; i >= 0; --i) borrow = subtract_limb(r[j + 1 + i], twice[i] * tj, borrow);
+        borrow = subtract_limb(r[j], 0, borrow);
+        borrow = subtract_limb(r[j - 1], 0, borrow);
         // borrow is 1 when the remainder went below zero.
         while (borrow != 0) {
             // One too many: add back (2 T' 10^8 + tj) tj - (2 T' 10^8 + tj - 1)(tj - 1)
             // = 2 T' 10^8 + 2 tj - 1.
-            uint64_t carry = 2 * tj - 1;
+            uint64_t carry = add_limb(r[2 * j + 1], 2 * tj - 1, 0);
             --tj;
-            for (int p = 2 * j + 1; p >= j - 1; --p) {
-                const uint64_t add = p == 2 * j + 1 ? 0 : p >= j + 1 ? 2 * uint64_t{t[p - j - 1]} : 0;
-                const uint64_t v = r[p] + add + carry;
-                carry = v / kBase;
-                r[p] = static_cast<limb>(v - carry * kBase);
-            }
+            for (int i = j - 1; i >= 0; --i) carry = add_limb(r[j + 1 + i], twice[i], carry);
+            carry = add_limb(r[j], 0, carry);
+            carry = add_limb(r[j - 1], 0, carry);
             borrow -= carry;
         }
         t[j] = static_cast<limb>(tj);
+        twice[j] = 2 * tj;
     }
 
     // S 10^6 = T with its last six digits dropped, moved back down by the
