@@ -62,7 +62,8 @@ public:
         const limb cut = ten_or_more ? limb_power<L>(6) : limb_power<L>(5);
         limb& last = p[N - 1];
         last += cut / 2;
-        const limb below = last % cut;
+        // last % cut, with constant divisors.
+        const limb below = ten_or_more ? last % limb_power<L>(6) : last % limb_power<L>(5);
         last -= below;
         carry_up(p, N - 1);
         // p[0..N-1] = R0 times 10^6 (or 10^5); the rounding remainder rho
