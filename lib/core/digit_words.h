@@ -232,7 +232,7 @@ constexpr PackedDigits digits_shifted_down(const PackedDigits& d, int k, uint64_
 }
 
 // The number of zero nibbles above the first non-zero one (64 for zero).
-constexpr int leading_zero_digits(const PackedDigits& d) {
+constexpr int count_leading_zeros(const PackedDigits& d) {
     int n = 0;
     for (uint64_t w : d.w) {
         if (w != 0) {

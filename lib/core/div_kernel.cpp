@@ -90,7 +90,7 @@ KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividen
     // A divisor with leading zeros is taken with its digits moved up.
     int adjust_lead = 0;
     if ((a_digits.w[0] >> 60) == 0) {
-        const int zeros = leading_zero_digits(a_digits);
+        const int zeros = count_leading_zeros(a_digits);
         if (zeros >= 58) {
             constexpr uint64_t nines = 0x9999999999999999u;
             return {{{nines, nines, nines, nines << 24}}, 0};

@@ -87,7 +87,7 @@ PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, Kernel
     // by pairs, the root's digits moving up by one a pair.
     int pairs = 0;
     if ((m.w[0] >> 56) == 0) {
-        const int zeros = leading_zero_digits(m);
+        const int zeros = count_leading_zeros(m);
         if (zeros >= 58) return PackedDigits{};
         pairs = zeros / 2;
         for (int k = 2 * pairs; k > 0; k -= 14) m = digits_shifted_up(m, k < 14 ? k : 14);
