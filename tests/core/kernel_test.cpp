@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bcd_text.h"
 #include "core/bcd_format.h"
 #include "core/kernels.h"
 #include "random_records.h"
@@ -333,6 +334,58 @@ TEST(Kernels, OtherNibblesGiveDecimalDigits) {
     const KernelDigits by_zero = div_kernel(PackedDigits{}, dividend);
     EXPECT_EQ(text(by_zero.digits), nines);
 }
+
+#ifndef DECIMA_PORTABLE_ARITHMETIC
+// Through the record routines, at the edges of the exponent range: the same
+// bytes as the reference's (saturation, zero, the adjustment crossing an
+// edge, markers on the inputs).
+TEST(KernelRecords, ExponentRangeEdges) {
+    using decima_test::num;
+    const std::string max9 = "9." + nines.substr(1);
+    const struct {
+        std::string a, b;
+        int a_flags, b_flags;
+    } cases[] = {
+        {max9 + "E+4999", "1E+5000", -1, -1},
+        {max9 + "E+4999", "1." + one_one.substr(1) + "E+5000", -1, -1},
+        {"3.1E+4999", "3.2E+5000", -1, -1},
+        {"3.2E+4999", "3.2E+5000", -1, -1},
+        {"-3.2E+4999", "3.2E+5000", -1, -1},
+        {"1E-5000", "1E-4999", -1, -1},
+        {"9.9E-5000", "1E-5000", -1, -1},
+        {"3.2E-5000", "3.2E-5000", -1, -1},
+        {"-2E-5000", "5E-5000", -1, -1},
+        {"1E+9999", "1E-9999", -1, -1},
+        {"1E+9999", "1E-1", -1, -1},
+        {max9 + "E+9998", "1E-1", -1, -1},
+        {"1E-9999", "1E+1", -1, -1},
+        {"9.99E-9999", "9.99", -1, -1},
+        {"1E-9999", "9.99", -1, -1},
+        {max9 + "E+9999", max9 + "E+9999", 0x20, 0x20},
+        {max9 + "E+9999", "1", 0xA0, -1},
+        {"5", "0", -1, 0x82},
+        {"0", "5", 0x40, -1},
+        {sqrt10 + "E+4999", sqrt10 + "E+5000", -1, -1},
+    };
+    for (const auto& c : cases) {
+        const bcdnum a = c.a_flags < 0 ? num(c.a) : num(c.a, static_cast<unsigned>(c.a_flags));
+        const bcdnum b = c.b_flags < 0 ? num(c.b) : num(c.b, static_cast<unsigned>(c.b_flags));
+        bcdnum got{}, want{};
+        bcdmul(&a, &b, &got);
+        ref_bcdmul(&a, &b, &want);
+        EXPECT_TRUE(decima_test::same_bytes(got, want)) << "bcdmul " << c.a << ", " << c.b;
+        bcddiv(&a, &b, &got);
+        ref_bcddiv(&a, &b, &want);
+        EXPECT_TRUE(decima_test::same_bytes(got, want)) << "bcddiv " << c.a << ", " << c.b;
+        bcddiv(&b, &a, &got);
+        ref_bcddiv(&b, &a, &want);
+        EXPECT_TRUE(decima_test::same_bytes(got, want)) << "bcddiv " << c.b << ", " << c.a;
+        bcdsqrt(&a, &got);
+        ref_bcdsqrt(&a, &want);
+        EXPECT_TRUE(decima_test::same_bytes(got, want)) << "bcdsqrt " << c.a;
+    }
+}
+#endif
 
 // --- The sweep ------------------------------------------------------------------
 
