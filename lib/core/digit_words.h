@@ -1,6 +1,5 @@
 // Packed decimal digits in machine words and the binary values they stand
-// for: the conversions at the edges of the kernels, and the word operations
-// on PackedDigits that the kernels share (digit shifts, the decimal check).
+// for: the conversions at the edges of the kernels.
 //
 // A packed word holds its most significant digit in its top nibble. The
 // conversions work on all digits of a word at once (a few multiplications
@@ -191,66 +190,6 @@ inline PackedDigits words_of_values(const uint64_t* v) {
 #else
     return words_of_values_plain(v);
 #endif
-}
-
-// A 1 in the lowest bit of every nibble of w that is above 9 (8 and one of
-// 4, 2).
-constexpr uint64_t nondecimal_nibbles(uint64_t w) {
-    return (w >> 3) & ((w >> 2) | (w >> 1)) & 0x1111111111111111u;
-}
-
-// True when some digit of d is a nibble above 9.
-constexpr bool has_nondecimal(const PackedDigits& d) {
-    return (nondecimal_nibbles(d.w[0]) | nondecimal_nibbles(d.w[1]) | nondecimal_nibbles(d.w[2]) |
-            nondecimal_nibbles(d.w[3])) != 0;
-}
-
-// d with every nibble above 9 replaced by 9, as the digit window reads them.
-constexpr PackedDigits clamped(PackedDigits d) {
-    for (uint64_t& w : d.w) {
-        const uint64_t bad = nondecimal_nibbles(w);
-        w = (w & ~(bad * 15)) | bad * 9;
-    }
-    return d;
-}
-
-// d times 10^k (0 <= k < 16): digits move k places up, the top ones are lost.
-constexpr PackedDigits digits_shifted_up(const PackedDigits& d, int k) {
-    if (k == 0) return d;
-    const int s = 4 * k;
-    return {{d.w[0] << s | d.w[1] >> (64 - s), d.w[1] << s | d.w[2] >> (64 - s), d.w[2] << s | d.w[3] >> (64 - s),
-             d.w[3] << s}};
-}
-
-// d divided by 10^k (0 <= k < 16), the packed digits `top` (k nibbles)
-// entering at the top.
-constexpr PackedDigits digits_shifted_down(const PackedDigits& d, int k, uint64_t top = 0) {
-    if (k == 0) return d;
-    const int s = 4 * k;
-    return {{top << (64 - s) | d.w[0] >> s, d.w[0] << (64 - s) | d.w[1] >> s, d.w[1] << (64 - s) | d.w[2] >> s,
-             d.w[2] << (64 - s) | d.w[3] >> s}};
-}
-
-// The number of zero nibbles above the first non-zero one (64 for zero).
-constexpr int count_leading_zeros(const PackedDigits& d) {
-    int n = 0;
-    for (uint64_t w : d.w) {
-        if (w != 0) {
-            while ((w >> 60) == 0) {
-                w <<= 4;
-                ++n;
-            }
-            return n;
-        }
-        n += 16;
-    }
-    return n;
-}
-
-// d with the nibbles after the 58th cleared.
-constexpr PackedDigits mantissa_part(PackedDigits d) {
-    d.w[3] &= ~uint64_t{0xFFFFFF};
-    return d;
 }
 
 }  // namespace decima

@@ -34,6 +34,7 @@
 // a limb takes at most eight products below 2 10^16; the leading limb is
 // folded into the next after each step and the second brought into
 // [0, 10^8), so Xh stays below 2.1 10^18.
+#include "bcd_format.h"
 #include "kernels.h"
 #include "limbs.h"
 
@@ -81,26 +82,22 @@ bool at_least(const int64_t* x, const int64_t* a) {
 }  // namespace
 
 KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividend, KernelPath path) {
-    PackedDigits a_digits = divisor;
-    PackedDigits b_digits = dividend;
-    if (has_nondecimal(a_digits) || has_nondecimal(b_digits)) {
-        a_digits = clamped(a_digits);
-        b_digits = clamped(b_digits);
-    }
+    PackedDigits a_digits = decimal_digits(divisor);
+    const PackedDigits b_digits = decimal_digits(dividend);
     // A divisor with leading zeros is taken with its digits moved up.
     int adjust_lead = 0;
     if ((a_digits.w[0] >> 60) == 0) {
-        const int zeros = count_leading_zeros(a_digits);
-        if (zeros >= 58) {
-            constexpr uint64_t nines = 0x9999999999999999u;
-            return {{{nines, nines, nines, nines << 24}}, 0};
+        const int zeros = leading_zero_digits(a_digits);
+        if (zeros >= kDigits) {
+            using packed::kNines;
+            return {{{kNines, kNines, kNines, kNines << 24}}, 0};
         }
-        for (int k = zeros; k > 0; k -= 15) a_digits = digits_shifted_up(a_digits, k < 15 ? k : 15);
+        a_digits = shifted_left(a_digits, zeros);
         adjust_lead = zeros;
     }
 
     Limbs8::limb a32[8], b32[8];
-    Limbs8::load(digits_shifted_down(a_digits, 2), a32);  // a 10^4
+    Limbs8::load(shifted_right(a_digits, 2), a32);  // a 10^4
     Limbs8::load(b_digits, b32);                          // b 10^6
     int64_t a[8], x[8 + kChunks - 1] = {};
 #pragma GCC unroll 8
@@ -180,8 +177,8 @@ KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividen
     // Three digits of q[0], then the chunks of eight, from the top nibble.
     PackedDigits digits{{c.w[0] << 20 | c.w[1] >> 44, c.w[1] << 20 | c.w[2] >> 44, c.w[2] << 20 | c.w[3] >> 44,
                          c.w[3] << 20}};
-    if (adjust == 1) digits = digits_shifted_up(digits, 1);
-    return {mantissa_part(digits), adjust - adjust_lead};
+    if (adjust == 1) digits = shifted_left(digits, 1);
+    return {first_digits(digits, kDigits), adjust - adjust_lead};
 }
 
 }  // namespace decima

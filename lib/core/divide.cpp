@@ -1,8 +1,6 @@
 // Division: divcore and bcddiv.
-#include "constants.h"
 #include "core.h"
 #include "kernels.h"
-#include "result.h"
 
 namespace decima {
 
@@ -18,16 +16,23 @@ namespace decima {
 //   dividend zero                             canonical zero
 //   quotient of magnitude 1E+10000 or more    kpmax / kmmax (BCD_OVF) by sign
 //   quotient below 1E-9999                    canonical zero
-bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend) {
-    if (is_zero(divisor)) return marked(kpmax, BCD_ERR);
-    if (is_zero(dividend)) return zero_record();
-    const KernelDigits q = div_kernel(load_digits(divisor), load_digits(dividend));
+Operand divcore(const Operand& divisor, const Operand& dividend) {
+    if (is_zero(divisor)) {
+        Operand r = saturated_operand(false);
+        r.flags = static_cast<unsigned char>(r.flags | BCD_ERR);
+        return r;
+    }
+    if (is_zero(dividend)) return zero_operand();
+    const KernelDigits q = div_kernel(divisor.digits, dividend.digits);
     const unsigned char flags = static_cast<unsigned char>((divisor.flags ^ dividend.flags) & BCD_NEG);
-    return make_result(flags, exponent(dividend) - exponent(divisor) - q.adjust, q.digits);
+    return finished(flags, dividend.exponent - divisor.exponent - q.adjust, q.digits);
 }
+
+bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend) { return encode(divcore(decode(divisor), decode(dividend))); }
+
 
 }  // namespace decima
 
 using namespace decima;
 
-extern "C" void bcddiv(const bcdnum* a, const bcdnum* b, bcdnum* r) { *r = divcore(*b, *a); }
+extern "C" void bcddiv(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, divcore(decode(*b), decode(*a))); }

@@ -15,6 +15,7 @@
 #include <stdint.h>
 
 #include "digit_words.h"
+#include "packed_arith.h"
 
 #if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
 #define DECIMA_HAVE_WIDE_LIMBS 1

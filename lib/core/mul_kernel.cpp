@@ -77,7 +77,7 @@ public:
             return {one(), adjust + 1};
         }
         const PackedDigits digits = L::store(p);
-        return {ten_or_more ? digits : digits_shifted_up(digits, 1), adjust};
+        return {ten_or_more ? digits : shifted_left(digits, 1), adjust};
     }
 
 private:
@@ -180,7 +180,8 @@ private:
                 ++above;
             }
             if (above >= 10) return {one(), 2};
-            digits = digits_shifted_down(L::store(v), 1, above);
+            digits = shifted_right_one(L::store(v));
+            digits.w[0] |= static_cast<uint64_t>(above) << 60;
             adjust = 1;
         } else {
             last += limb_power<L>(6) / 2;

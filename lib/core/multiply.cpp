@@ -1,7 +1,6 @@
 // Multiplication: mulcore and bcdmul.
 #include "core.h"
 #include "kernels.h"
-#include "result.h"
 
 namespace decima {
 
@@ -12,15 +11,17 @@ namespace decima {
 // digits beyond position 69 are not scaled, about one product in a thousand
 // ends one unit below correct rounding (never above). Zero operands give
 // canonical zero; the flag byte is built from the two signs alone.
-bcdnum mulcore(const bcdnum& a, const bcdnum& b) {
-    if (is_zero(a) || is_zero(b)) return zero_record();
-    const KernelDigits p = mul_kernel(load_digits(a), load_digits(b));
+Operand mulcore(const Operand& a, const Operand& b) {
+    if (is_zero(a) || is_zero(b)) return zero_operand();
+    const KernelDigits p = mul_kernel(a.digits, b.digits);
     const unsigned char flags = static_cast<unsigned char>((a.flags ^ b.flags) & BCD_NEG);
-    return make_result(flags, exponent(a) + exponent(b) + p.adjust, p.digits);
+    return finished(flags, a.exponent + b.exponent + p.adjust, p.digits);
 }
+
+bcdnum mulcore(const bcdnum& a, const bcdnum& b) { return encode(mulcore(decode(a), decode(b))); }
 
 }  // namespace decima
 
 using namespace decima;
 
-extern "C" void bcdmul(const bcdnum* a, const bcdnum* b, bcdnum* r) { *r = mulcore(*a, *b); }
+extern "C" void bcdmul(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, mulcore(decode(*a), decode(*b))); }

@@ -1,7 +1,6 @@
 // Square root: sqrtcore and bcdsqrt.
 #include "core.h"
 #include "kernels.h"
-#include "result.h"
 
 namespace decima {
 
@@ -13,18 +12,20 @@ namespace decima {
 // exponent is floor(e / 2), the radicand taken as 10 m for odd e.
 // Zero (of either sign) gives canonical zero; a negative a gives zero with
 // BCD_ERR.
-bcdnum sqrtcore(const bcdnum& a) {
-    if (is_zero(a)) return zero_record();
-    if (is_negative(a)) return marked(zero_record(), BCD_ERR);
+Operand sqrtcore(const Operand& a) {
+    if (is_zero(a)) return zero_operand();
+    if (is_negative(a)) return Operand{BCD_ERR, 0, {{0, 0, 0, 0}}};
 
-    const int e = exponent(a);
-    const PackedDigits root = sqrt_kernel(load_digits(a), e % 2 != 0);
+    const int e = a.exponent;
+    const PackedDigits root = sqrt_kernel(a.digits, e % 2 != 0);
     const int half = e >= 0 ? e / 2 : -((-e + 1) / 2);  // floor(e / 2)
-    return make_result(0, half, root);
+    return finished(0, half, root);
 }
+
+bcdnum sqrtcore(const bcdnum& a) { return encode(sqrtcore(decode(a))); }
 
 }  // namespace decima
 
 using namespace decima;
 
-extern "C" void bcdsqrt(const bcdnum* a, bcdnum* r) { *r = sqrtcore(*a); }
+extern "C" void bcdsqrt(const bcdnum* a, bcdnum* r) { encode_to(r, sqrtcore(decode(*a))); }

@@ -39,6 +39,7 @@
 // the subtraction (the shortcut; KernelPath::exact subtracts every time).
 #include <bit>
 
+#include "bcd_format.h"
 #include "kernels.h"
 #include "limbs.h"
 
@@ -82,19 +83,19 @@ uint64_t isqrt64(uint64_t x) {
 }  // namespace
 
 PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, KernelPath path) {
-    PackedDigits m = has_nondecimal(m_digits) ? clamped(m_digits) : m_digits;
+    PackedDigits m = decimal_digits(m_digits);
     // A mantissa with two leading zeros is taken with its digits moved up
     // by pairs, the root's digits moving up by one a pair.
     int pairs = 0;
     if ((m.w[0] >> 56) == 0) {
-        const int zeros = count_leading_zeros(m);
-        if (zeros >= 58) return PackedDigits{};
+        const int zeros = leading_zero_digits(m);
+        if (zeros >= kDigits) return PackedDigits{};
         pairs = zeros / 2;
-        for (int k = 2 * pairs; k > 0; k -= 14) m = digits_shifted_up(m, k < 14 ? k : 14);
+        m = shifted_left(m, 2 * pairs);
     }
 
     limb r[16] = {};
-    Limbs8::load(odd_exponent ? m : digits_shifted_down(m, 1), r);  // Y's top 64 digits
+    Limbs8::load(odd_exponent ? m : shifted_right_one(m), r);  // Y's top 64 digits
     limb t[8];
 
     const uint64_t y0 = uint64_t{r[0]} * kBase + r[1];
@@ -146,9 +147,7 @@ PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, Kernel
     // S 10^6 = T with its last six digits dropped, moved back down by the
     // pairs taken up.
     t[7] -= t[7] % 1000000;
-    PackedDigits root = Limbs8::store(t);
-    for (int k = pairs; k > 0; k -= 15) root = digits_shifted_down(root, k < 15 ? k : 15);
-    return mantissa_part(root);
+    return first_digits(shifted_right(Limbs8::store(t), pairs), kDigits);
 }
 
 }  // namespace decima

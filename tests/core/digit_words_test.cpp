@@ -89,21 +89,6 @@ TEST(DigitWords, FourWordFormsAgreeWithThePlainOnes) {
     }
 }
 
-TEST(DigitWords, NondecimalNibblesAndTheClamp) {
-    std::mt19937_64 rng(7);
-    for (int n = 0; n < 100000; ++n) {
-        const uint64_t w = rng();
-        uint64_t bad = 0, clamp = 0;
-        for (int i = 0; i < 16; ++i) {
-            const uint64_t nib = (w >> (4 * i)) & 0xF;
-            bad |= uint64_t{nib > 9} << (4 * i);
-            clamp |= (nib > 9 ? 9 : nib) << (4 * i);
-        }
-        ASSERT_EQ(nondecimal_nibbles(w), bad) << std::hex << w;
-        ASSERT_EQ(clamped(PackedDigits{{w, 0, 0, 0}}).w[0], clamp) << std::hex << w;
-    }
-}
-
 #ifdef DECIMA_HAVE_WIDE_LIMBS
 TEST(Limbs16, SplitIsDivisionByTheBase) {
     const uint128_t base = Limbs16::kBase;
