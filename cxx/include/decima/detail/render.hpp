@@ -28,7 +28,7 @@ struct RenderOptions {
 // other value a zero that keeps the sign (so -0.001 shown with two decimals
 // reads -0.00). A carry past the leading digit gives 1E(e + 1).
 constexpr Decoded round_to(Decoded d, std::int64_t keep) {
-    if (d.zero || keep >= d.count) return d;
+    if (d.zero || keep >= d.count || keep >= kDigits) return d;  // count <= kDigits
     const bool up = keep >= 0 && d.digits[keep] >= '5';
     const int kept = keep > 0 ? static_cast<int>(keep) : 0;
     for (int i = kept; i < kDigits; ++i) d.digits[i] = '0';
