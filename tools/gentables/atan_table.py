@@ -27,8 +27,13 @@ def render():
     body = ["namespace decima {", ""]
     body.extend(array("fixed64", "atantab", exprs, notes,
                       "Entry k is atan(10^-k) rounded to 63 decimal places: the units digit and\n"
-                      "63 digits after the point."))
-    body.extend(["", "}  // namespace decima"])
+                      "63 digits after the point.",
+                      specifier="constexpr"))
+    body.extend(["",
+                 "// The same entries as integers in units of 10^-63, for the loops that",
+                 "// work on decimal limbs.",
+                 "constinit const LimbTable<64> atan_limbs = limb_table(atantab);",
+                 "", "}  // namespace decima"])
     return source("The angles of the pseudo-rotation of sine and tangent and of the\n"
                   "arctangent's pseudo-division.",
                   ["trig/atan_table.h", "core/record_literal.h"], body)

@@ -30,8 +30,13 @@ def render():
     body = ["namespace decima {", ""]
     body.extend(array("fixed64", "ln1ptab", exprs, notes,
                       "Entry k is ln(1 + 10^-k) rounded to 64 decimal places: 64 digits after\n"
-                      "the point and no units digit. Entries from k = 32 on are 10^-k."))
-    body.extend(["", "}  // namespace decima"])
+                      "the point and no units digit. Entries from k = 32 on are 10^-k.",
+                      specifier="constexpr"))
+    body.extend(["",
+                 "// The same entries as integers in units of 10^-64, for the loops that",
+                 "// work on decimal limbs.",
+                 "constinit const LimbTable<65> ln1p_limbs = limb_table(ln1ptab);",
+                 "", "}  // namespace decima"])
     return source("The table of the logarithm's pseudo-division and the exponential's\n"
                   "pseudo-multiplication.",
                   ["explog/ln1p_table.h", "core/record_literal.h"], body)
