@@ -7,7 +7,7 @@
 namespace decima {
 
 // Entry k is atan(10^-k) rounded to 63 decimal places: the units digit and
-// 63 digits after the point.
+// 63 digits after the point. Entries from k = 21 on are 10^-k.
 constexpr fixed64 atantab[64] = {
     fixed_literal("0.785398163397448309615660845819875721049292349843776455243736148"),  // pi/4
     fixed_literal("0.099668652491162027378446119878020590243278322504314648015508777"),  // atan 1e-1

@@ -1,0 +1,127 @@
+// The exponential's pseudo-multiplication over decimal limbs.
+#include "explog/exp_pseudo_multiplication.h"
+
+#include "core/bcd_format.h"
+#include "core/core.h"
+#include "core/decimal_limbs.h"
+#include "core/packed_digits.h"
+#include "explog/ln1p_table.h"
+
+namespace decima {
+
+namespace {
+
+// Levels of the pseudo-multiplication: factors 1 + 10^-k for k = 0..58.
+constexpr int kLevels = 59;
+// A valid argument accepts at most nine factors per level; the bound only
+// keeps a record of garbage digits from looping long.
+constexpr int kMaxFactorsPerLevel = 20;
+
+// R in units of 10^-64, the unit of the table entries (the two further
+// digits the digit loop carries below them never decide a comparison and
+// are never read). R < ln 10: at most 65 digits.
+using Rest = DecimalLimbs<4>;
+// Entry k is below 10^-k, 65 - k digits; from k = 32 on it is exactly
+// 10^-k (the generator checks this).
+constexpr int entry_digits(int k) { return 65 - k; }
+constexpr int kFirstPowerEntry = 32;
+constexpr int kEntryUnitsWeight = 64;
+
+// P in units of 10^-65: 1 <= P < 10, 66 digits, the units digit of weight
+// 10^65. The copy that multiplies P by 1 + 10^-k is taken from P cut after
+// its 59th fraction digit (weight 10^6).
+using Product = DecimalLimbs<4>;
+constexpr int kPUnitsWeight = 65;
+constexpr int kPDigits = 66;
+constexpr int kCopyCut = 6;
+// The rounding adds half a unit of the 58th digit; a carry past the units
+// digit (garbage only) makes one more power of ten, up to weight 10^69.
+constexpr int kRoundWeight = 7;
+constexpr int kPTopWeight = 69;
+
+constexpr ShiftTable<kLevels> kShifts = make_shift_table<kLevels>();
+
+// The number of times entry k fits into R, at most 20, taken from R.
+template <int L>
+int take_entry(Rest& rest, const EntryLimbs& entry) {
+    int taken = 0;
+    while (taken < kMaxFactorsPerLevel && !rest.less_than(entry)) {
+        rest.sub<L>(entry);
+        ++taken;
+    }
+    return taken;
+}
+
+// P (1 + 10^-k), the copy cut to P's first 59 fraction digits. For k >= 6
+// the digits the cut removes (weights below 10^6) are ones the move by k
+// places drops anyway, so the copy is floor(P / 10^k); for k < 6 it is that
+// with its lowest 6 - k digits cleared.
+template <int L>
+void multiply_by_factor(Product& p, const DecimalShift& shift) {
+    const int k = shift.places();
+    if (k >= kCopyCut) {
+        p.add_shifted<L>(p, shift);
+        return;
+    }
+    Product copy = Product::shifted_right<L>(p, shift);
+    copy.clear_low_digits(kCopyCut - k);
+    p.add<L>(copy);
+}
+
+}  // namespace
+
+// e^r for 0 <= r < ln 10 by pseudo-multiplication: r is used up by
+// subtracting ln(1 + 10^-k), k = 0..58, each as often as it fits, while P
+// is multiplied by the same factors 1 + 10^-k (a shifted copy added). P is
+// rounded half up on its 59th digit; the residual R below ln(1 + 10^-58) is
+// not corrected for. The result is P with exponent n and flag byte 0.
+// R's subtractions do not depend on P, so the counts per level come first
+// and P's multiplications after them, in the same order.
+bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
+    Rest rest;  // R = floor(r 10^64): r's leading digit has weight 10^(64 + e)
+    if (!is_zero(r)) {
+        const int e = exponent(r);
+        if (e <= 0) rest = Rest::from_mantissa(load_digits(r), kEntryUnitsWeight + e - (kDigits - 1));
+    }
+
+    int counts[kLevels];
+    for (int k = 0; k < kLevels; ++k) {
+        const int weight = kEntryUnitsWeight - k;
+        if (k >= kFirstPowerEntry && form == LoopForm::fast && rest.below_power_of_ten(weight + 1)) {
+            // Entry k is 10^-k and R < 10^(1 - k): it fits as often as R's
+            // digit of weight 10^-k says, and taking it clears that digit.
+            counts[k] = rest.digit(weight);
+            rest.sub_at(weight, static_cast<uint64_t>(counts[k]));
+            continue;
+        }
+        counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(entry_digits(k) + 1),
+                                                  [&]<int L>() { return take_entry<L>(rest, ln1p_limbs.entry[k]); });
+        // R < ln(1 + 10^-k) here (or the bound was reached).
+    }
+
+    Product p = Product::power_of_ten(kPUnitsWeight);  // P = 1
+    for (int k = 0; k < kLevels; ++k) {
+        // P e^R = e^r still holds with P (1 + 10^-k).
+        const DecimalShift& shift = kShifts.by[k];
+        with_live_limbs<Product::kLimbs>(Product::limbs_for(kPDigits - k), [&]<int L>() {
+            for (int i = 0; i < counts[k]; ++i) multiply_by_factor<L>(p, shift);
+        });
+    }
+
+    p.add_at(kRoundWeight, 5);
+    // P < 10, so the rounding stops at the units digit; a carry past it can
+    // only come from garbage digits and is taken as one more power of ten.
+    int lead = p.digit_count() - 1;
+    if (lead < kPUnitsWeight) lead = kPUnitsWeight;
+    if (lead > kPTopWeight) lead = kPTopWeight;
+    const int e = n + (lead - kPUnitsWeight);
+    if (e > kMaxExponent) return exponent_overflow(false);
+    bcdnum out{};
+    set_exponent(out, e);
+    store_digits(out, p.mantissa_from(lead));
+    return out;
+}
+
+bcdnum pseudo_multiply(const bcdnum& r, int n) { return pseudo_multiply(r, n, LoopForm::fast); }
+
+}  // namespace decima

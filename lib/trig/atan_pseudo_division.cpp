@@ -1,0 +1,126 @@
+// The arctangent's pseudo-division over decimal limbs.
+#include "trig/atan_pseudo_division.h"
+
+#include "core/bcd_format.h"
+#include "core/decimal_limbs.h"
+#include "core/packed_digits.h"
+#include "trig/atan_table.h"
+
+namespace decima {
+
+namespace {
+
+// Pseudo-division: angles atan(10^-k) for k = 0..58.
+constexpr int kSteps = 59;
+// A valid argument takes at most one angle at k = 0 and nine at each later
+// k; the bound only keeps the loop finite whatever the digits.
+constexpr int kMaxRotationsPerStep = 20;
+
+// S = Y 10^k and X in units of 10^-65, the unit of X's last digit. S's two
+// lowest digits are always zero (S keeps 63 fraction digits); X < 15 and,
+// after every step, S < X: at most 68 digits each, in windows that wrap at
+// 10^68 for X and 10^66 (S's own unit) for S.
+using Vector = DecimalLimbs<4>;
+constexpr int kUnitsWeight = 65;
+constexpr int kSCut = 2;             // S's digits below 10^2 are zero
+constexpr int kXWindowDigits = 68;
+constexpr int kSWindowDigits = 68;
+// W, the copy of S that turns X, keeps S's digits from weight 10^4 on (61
+// fraction digits).
+constexpr int kCopyCut = 4;
+// X plus S moved 2k places: 68 - 2k live digits.
+constexpr int kVectorDigits = 68;
+
+// A = the sum of the angles turned, in units of 10^-63 (the table's): below
+// pi/2, 64 digits. Its units digit has weight 10^63.
+using Angle = DecimalLimbs<4>;
+constexpr int kAngleUnitsWeight = 63;
+// Entry k is below 10^-k: 64 - k digits; from k = 21 on it is exactly 10^-k
+// (the generator checks this).
+constexpr int entry_digits(int k) { return 64 - k; }
+constexpr int kFirstPowerEntry = 21;
+
+constexpr ShiftTable<2 * kSteps> kShifts = make_shift_table<2 * kSteps>();
+
+// At step k, as often as Y stays non-negative: Y' = Y - 10^-k X (S - X, X's
+// last two digits taking no part) and X' = X + 10^-k Y (X plus W moved 2k
+// places, W being S before the step cut to its first 61 fraction digits).
+// For 2k >= 4 the digits the cut removes (weights below 10^4) are ones the
+// move drops anyway, so X gains floor(S / 10^2k); for k < 2 that with its
+// lowest 4 - 2k digits cleared. Returns the rotations made.
+template <int L>
+int rotate_step(Vector& s, Vector& x, const DecimalShift& two_k) {
+    int taken = 0;
+    for (; taken < kMaxRotationsPerStep; ++taken) {
+        Vector x_cut = x;
+        x_cut.clear_low_digits(kSCut);
+        if (s.less_than(x_cut)) break;  // Y' < 0: keep S
+        if (two_k.places() >= kVectorDigits) {
+            // S < 10^68 moved 2k >= 68 places leaves nothing: X stays.
+        } else if (two_k.places() >= kCopyCut) {
+            x.add_shifted<L>(s, two_k);
+        } else {
+            Vector moved = Vector::shifted_right<L>(s, two_k);
+            moved.clear_low_digits(kCopyCut - two_k.places());
+            x.add<L>(moved);
+        }
+        if (!x.below_power_of_ten(kXWindowDigits)) x.keep_low_digits(kXWindowDigits);
+        s.sub(x_cut);
+    }
+    return taken;
+}
+
+}  // namespace
+
+// atandiv: atan x for 10^-2 <= x < 10 (and x = 0) by decimal pseudo-division.
+// The vector (X, Y) = (1, x) is turned towards the axis by atan(10^-k) as
+// often as Y stays non-negative, for k = 0..58, and the angles turned are
+// summed in A, so that atan x = A + atan(Y/X) throughout. S holds Y 10^k, so
+// that Y - 10^-k X is S - X and X + 10^-k Y is X plus S moved 2k places.
+// The last remainder atan(Y/X) < 10^-58 is dropped and A is cut, not
+// rounded, to 58 digits. A zero x gives a zero mantissa. The turns depend on
+// the vector alone, so the loop keeps the count of angles per step and A is
+// formed from the counts at the end (exactly, so the order of the additions
+// does not matter).
+bcdnum atandiv(const bcdnum& x) { return atandiv(x, LoopForm::fast); }
+
+bcdnum atandiv(const bcdnum& x, LoopForm form) {
+    int e = exponent(x);
+    if (e < -2) e = -2;
+    if (e > 0) e = 0;
+
+    // S = x exactly: its leading digit has weight 10^(65 + e).
+    Vector s = Vector::from_mantissa(load_digits(x), kUnitsWeight + e - (kDigits - 1));
+    Vector xr = Vector::power_of_ten(kUnitsWeight);  // X = 1
+    int counts[kSteps];
+    for (int k = 0; k < kSteps; ++k) {
+        const DecimalShift& two_k = kShifts.by[2 * k];
+        counts[k] = with_live_limbs<Vector::kLimbs>(Vector::limbs_for(kVectorDigits - 2 * k),
+                                                    [&]<int L>() { return rotate_step<L>(s, xr, two_k); });
+        // Y / X < 10^-k here.
+        s.times_ten();
+        if (!s.below_power_of_ten(kSWindowDigits)) s.keep_low_digits(kSWindowDigits);
+    }
+
+    Angle a;
+    for (int k = 0; k < kSteps; ++k) {
+        const int weight = kAngleUnitsWeight - k;
+        if (k >= kFirstPowerEntry && counts[k] < 10 && form == LoopForm::fast) {
+            a.add_at(weight, static_cast<uint64_t>(counts[k]));  // counts[k] 10^-k
+            continue;
+        }
+        with_live_limbs<Angle::kLimbs>(Angle::limbs_for(entry_digits(k)),
+                                       [&]<int L>() { a.add_multiple<L>(atan_limbs.entry[k], counts[k]); });
+    }
+
+    // A is below pi/2: its first non-zero digit is brought to the units
+    // place by at most 59 shifts, zeros filling in.
+    const int top = a.digit_count() - 1;
+    const int shifts = top < 0 ? kSteps : (kAngleUnitsWeight - top > kSteps ? kSteps : kAngleUnitsWeight - top);
+    bcdnum r{};
+    set_exponent(r, -shifts);
+    store_digits(r, a.mantissa_from(kAngleUnitsWeight - shifts));
+    return r;
+}
+
+}  // namespace decima
