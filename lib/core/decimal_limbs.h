@@ -44,17 +44,23 @@ constexpr bool kPortableProducts = false;
 constexpr bool kPortableProducts = true;
 #endif
 
+// The high 64 bits of the 128-bit product a b from four 32 x 32 -> 64-bit
+// products.
+constexpr uint64_t mul_high_portable(uint64_t a, uint64_t b) {
+    const uint64_t a_lo = a & 0xFFFFFFFFu, a_hi = a >> 32;
+    const uint64_t b_lo = b & 0xFFFFFFFFu, b_hi = b >> 32;
+    const uint64_t ll = a_lo * b_lo, lh = a_lo * b_hi, hl = a_hi * b_lo, hh = a_hi * b_hi;
+    const uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+    return hh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+}
+
 // The high 64 bits of the 128-bit product a b.
 constexpr uint64_t mul_high(uint64_t a, uint64_t b) {
 #if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
     __extension__ typedef unsigned __int128 u128;
     return static_cast<uint64_t>((static_cast<u128>(a) * b) >> 64);
 #else
-    const uint64_t a_lo = a & 0xFFFFFFFFu, a_hi = a >> 32;
-    const uint64_t b_lo = b & 0xFFFFFFFFu, b_hi = b >> 32;
-    const uint64_t ll = a_lo * b_lo, lh = a_lo * b_hi, hl = a_hi * b_lo, hh = a_hi * b_hi;
-    const uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
-    return hh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+    return mul_high_portable(a, b);
 #endif
 }
 
@@ -460,6 +466,25 @@ public:
     // this = this with its lowest n digits zero (0 <= n < 18).
     constexpr void clear_low_digits(int n) {
         if (n > 0) l_[0] -= limb_arith::split(l_[0], n).low;
+    }
+
+    // this -= c b for 0 <= c <= 9, modulo 10^kDigits; b has Live limbs.
+    // Returns the borrow out of the top limb.
+    template <int Live>
+    constexpr uint64_t sub_multiple(const DecimalLimbs& b, uint64_t c) {
+        uint64_t carry = 0;  // below 10
+        uint64_t borrow = 0;
+#pragma GCC unroll 8
+        for (int i = 0; i < Live; ++i) {
+            const limb_arith::Split p = limb_arith::split(c * b.l_[i] + carry, limb_arith::kLimbDigits);
+            carry = p.high;
+            borrow = limb_arith::sub_limb(l_[i], p.low, borrow);
+        }
+        for (int i = Live; i < N && (carry | borrow) != 0; ++i) {
+            borrow = limb_arith::sub_limb(l_[i], carry, borrow);
+            carry = 0;
+        }
+        return borrow | carry;
     }
 
     // this = this c modulo 10^kDigits, for 0 <= c <= 9.

@@ -4,6 +4,7 @@
 #include "core/bcd_format.h"
 #include "core/core.h"
 #include "core/decimal_limbs.h"
+#include "core/fitting_entries.h"
 #include "core/packed_digits.h"
 #include "explog/ln1p_table.h"
 
@@ -41,17 +42,6 @@ constexpr int kPTopWeight = 69;
 
 constexpr ShiftTable<kLevels> kShifts = make_shift_table<kLevels>();
 
-// The number of times entry k fits into R, at most 20, taken from R.
-template <int L>
-int take_entry(Rest& rest, const EntryLimbs& entry) {
-    int taken = 0;
-    while (taken < kMaxFactorsPerLevel && !rest.less_than(entry)) {
-        rest.sub<L>(entry);
-        ++taken;
-    }
-    return taken;
-}
-
 // P (1 + 10^-k), the copy cut to P's first 59 fraction digits. For k >= 6
 // the digits the cut removes (weights below 10^6) are ones the move by k
 // places drops anyway, so the copy is floor(P / 10^k); for k < 6 it is that
@@ -86,16 +76,22 @@ bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
 
     int counts[kLevels];
     for (int k = 0; k < kLevels; ++k) {
+        // R < ln(1 + 10^-(k-1)) < 10^(2 - k).
         const int weight = kEntryUnitsWeight - k;
-        if (k >= kFirstPowerEntry && form == LoopForm::fast && rest.below_power_of_ten(weight + 1)) {
+        counts[k] = -1;
+        if (form == LoopForm::fast && k >= kFirstPowerEntry && rest.below_power_of_ten(weight + 1)) {
             // Entry k is 10^-k and R < 10^(1 - k): it fits as often as R's
             // digit of weight 10^-k says, and taking it clears that digit.
             counts[k] = rest.digit(weight);
             rest.sub_at(weight, static_cast<uint64_t>(counts[k]));
             continue;
         }
-        counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(entry_digits(k) + 1),
-                                                  [&]<int L>() { return take_entry<L>(rest, ln1p_limbs.entry[k]); });
+        with_live_limbs<Rest::kLimbs>(Rest::limbs_for(entry_digits(k) + 1), [&]<int L>() {
+            // From k = 1 on the entry lies in (10/11 10^-k, 10^-k] (the
+            // generator checks this).
+            if (form == LoopForm::fast && k >= 1) counts[k] = take_entries<L>(rest, ln1p_limbs.entry[k], weight);
+            if (counts[k] < 0) counts[k] = take_entries_one_by_one<L>(rest, ln1p_limbs.entry[k], kMaxFactorsPerLevel);
+        });
         // R < ln(1 + 10^-k) here (or the bound was reached).
     }
 

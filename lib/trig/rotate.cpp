@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/core.h"
 #include "core/decimal_limbs.h"
+#include "core/fitting_entries.h"
 #include "core/packed_digits.h"
 #include "trig/atan_table.h"
 
@@ -42,17 +43,6 @@ using Scaled = DecimalLimbs<7>;
 constexpr int kSDigits = 63;
 
 constexpr ShiftTable<2 * kSteps> kShifts = make_shift_table<2 * kSteps>();
-
-// The number of times entry k fits into A, at most 20, taken from A.
-template <int L>
-int take_angle(Angle& angle, const EntryLimbs& entry) {
-    int taken = 0;
-    while (taken < kMaxRotationsPerStep && !angle.less_than(entry)) {
-        angle.sub<L>(entry);
-        ++taken;
-    }
-    return taken;
-}
 
 // One rotation at step k: Y' = Y + 10^-k X, X' = X - 10^-k Y, that is
 // S' = S + X and X' = X - W with W = 10^-2k S cut after X's last digit.
@@ -109,8 +99,13 @@ bcdnum rottan(const bcdnum& theta, LoopForm form) {
             counts[k] = angle.digit(weight);
             angle.sub_at(weight, static_cast<uint64_t>(counts[k]));
         } else {
-            counts[k] = with_live_limbs<Angle::kLimbs>(Angle::limbs_for(weight + 2),
-                                                       [&]<int L>() { return take_angle<L>(angle, atan_limbs.entry[k]); });
+            counts[k] = -1;
+            with_live_limbs<Angle::kLimbs>(Angle::limbs_for(weight + 2), [&]<int L>() {
+                // From k = 1 on the entry lies in (10/11 10^-k, 10^-k] (the
+                // generator checks this).
+                if (form == LoopForm::fast && k >= 1) counts[k] = take_entries<L>(angle, atan_limbs.entry[k], weight);
+                if (counts[k] < 0) counts[k] = take_entries_one_by_one<L>(angle, atan_limbs.entry[k], kMaxRotationsPerStep);
+            });
         }
         // A < T_k here (or the bound was reached).
         rotations += counts[k];

@@ -2,6 +2,7 @@
 63 fraction digits rounded to 63 decimal places."""
 
 import precise
+from ln1p_table import check_near_power
 from records import RoundingError, array, source, to_fixed_digits
 
 PATH = "lib/trig/atan_table.cpp"
@@ -24,6 +25,7 @@ def entry_digits(k):
         raise RoundingError(f"atan(10^-{k}) is not below 1")
     if k >= FIRST_POWER_ENTRY and digits != "0" * k + "1" + "0" * (PLACES - k):
         raise RoundingError(f"atan(10^-{k}) does not round to 10^-{k}")
+    check_near_power(k, digits, PLACES)
     return digits
 
 

@@ -21,7 +21,20 @@ def entry_digits(k):
     digits = to_fixed_digits(value, PLACES, width=PLACES)
     if k >= 32 and digits != "0" * (k - 1) + "1" + "0" * (PLACES - k):
         raise RoundingError(f"ln(1 + 10^-{k}) does not round to 10^-{k}")
+    check_near_power(k, digits, PLACES)
     return digits
+
+
+def check_near_power(k, digits, places):
+    """From k = 1 on an entry lies in (10/11 10^-k, 10^-k]: the loops take
+    the number of times it fits from one digit of the remainder and at most
+    one correction."""
+    if k == 0:
+        return
+    entry = int(digits)
+    power = 10 ** (places - k)
+    if not (11 * entry > 10 * power and entry <= power):
+        raise RoundingError(f"entry {k} is not in (10/11 10^-{k}, 10^-{k}]")
 
 
 def render():
