@@ -248,8 +248,6 @@ constexpr decltype(auto) with_live_limbs(int n, F&& f) {
 
 template <int N>
 class DecimalLimbs {
-    static_assert(N >= 4, "a register holds at least a 58-digit mantissa");
-
 public:
     static constexpr int kLimbs = N;
     static constexpr int kDigits = limb_arith::kLimbDigits * N;
@@ -280,6 +278,7 @@ public:
     // floor(m 10^weight) for the 58-digit integer m of a mantissa's digits
     // (nibbles above 9 read as 9), cut to kDigits digits.
     static constexpr DecimalLimbs from_mantissa(const PackedDigits& d, int weight) {
+        static_assert(N >= 4, "a mantissa needs four limbs");
         using namespace limb_arith;
         // The four words read as a 64-digit number are m 10^6.
         uint64_t b[4];
@@ -499,8 +498,9 @@ public:
     }
 
     // this += c b for 0 <= c <= 20, modulo 10^kDigits; b has Live limbs.
-    template <int Live>
-    constexpr void add_multiple(const DecimalLimbs& b, int c) {
+    template <int Live, int M>
+    constexpr void add_multiple(const DecimalLimbs<M>& b, int c) {
+        static_assert(Live <= N && Live <= M);
         // At most nine at a time, so that a limb product and its carry stay
         // below 2^63.
         while (c > 0) {
@@ -508,9 +508,9 @@ public:
             c -= static_cast<int>(f);
             uint64_t carry = 0;  // below 10
             uint64_t bit = 0;
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int i = 0; i < Live; ++i) {
-                const limb_arith::Split p = limb_arith::split(f * b.l_[i] + carry, limb_arith::kLimbDigits);
+                const limb_arith::Split p = limb_arith::split(f * b.limb(i) + carry, limb_arith::kLimbDigits);
                 carry = p.high;
                 bit = limb_arith::add_limb(l_[i], p.low, bit);
             }
@@ -524,6 +524,7 @@ public:
     // The 58 digits of weights 10^top .. 10^(top - 57) as mantissa words
     // (digits above top are dropped, digits below 10^0 are zero).
     constexpr PackedDigits mantissa_from(int top) const {
+        static_assert(N >= 4, "a mantissa needs four limbs");
         using namespace limb_arith;
         DecimalLimbs v = *this;
         if (top >= 57) {

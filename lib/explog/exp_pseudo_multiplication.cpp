@@ -58,6 +58,59 @@ void multiply_by_factor(Product& p, const DecimalShift& shift) {
     p.add<L>(copy);
 }
 
+// From level 33 on P is held as a 10^k + b with b < 10^k: the copy
+// floor(P / 10^k) is a itself, and a < 10^(66 - k) <= 10^33 <= 10^k, so a
+// factor, b + a, carries at most one into a. Moving to level k + 1 takes
+// a's last digit into b: a' = floor(a / 10), b' = b + (a mod 10) 10^k.
+constexpr int kFirstSplitLevel = 33;
+using High = DecimalLimbs<2>;  // a < 10^33
+
+struct SplitProduct {
+    High high;    // a
+    Product low;  // b
+};
+
+void multiply_split(SplitProduct& p, int k) {
+    p.low.add<High::kLimbs>(p.high);
+    if (!p.low.below_power_of_ten(k)) {
+        p.low.sub_at(k, 1);
+        p.high.add_at(0, 1);
+    }
+}
+
+// The c factors of level k at once where no factor carries: while
+// b + j a < 10^k every copy is a, so when b + c a < 10^k the factors have
+// added c a. Otherwise one at a time.
+void multiply_split_level(SplitProduct& p, int k, int c) {
+    Product sum = p.low;
+    sum.add_multiple<High::kLimbs>(p.high, c);
+    if (sum.below_power_of_ten(k)) {
+        p.low = sum;
+        return;
+    }
+    for (int i = 0; i < c; ++i) multiply_split(p, k);
+}
+
+// Levels 33..58 on a 10^k + b, then P as one register again.
+void multiply_split_levels(Product& p, const int* counts) {
+    SplitProduct split;
+    split.high = High::shifted_right<High::kLimbs>(p, kShifts.by[kFirstSplitLevel]);
+    split.low = p;
+    split.low.keep_low_digits(kFirstSplitLevel);
+    for (int k = kFirstSplitLevel; k < kLevels; ++k) {
+        if (counts[k] > 0) multiply_split_level(split, k, counts[k]);
+        if (k + 1 == kLevels) break;
+        const int last = split.high.digit(0);
+        split.high = High::shifted_right<High::kLimbs>(split.high, kShifts.by[1]);
+        split.low.add_at(k, static_cast<uint64_t>(last));
+    }
+    // P = a 10^58 + b.
+    p = Product();
+    p.add<High::kLimbs>(split.high);
+    p.shift_left(kLevels - 1);
+    p.add(split.low);
+}
+
 }  // namespace
 
 // e^r for 0 <= r < ln 10 by pseudo-multiplication: r is used up by
@@ -96,13 +149,15 @@ bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
     }
 
     Product p = Product::power_of_ten(kPUnitsWeight);  // P = 1
-    for (int k = 0; k < kLevels; ++k) {
+    const int direct_levels = form == LoopForm::fast ? kFirstSplitLevel : kLevels;
+    for (int k = 0; k < direct_levels; ++k) {
         // P e^R = e^r still holds with P (1 + 10^-k).
         const DecimalShift& shift = kShifts.by[k];
         with_live_limbs<Product::kLimbs>(Product::limbs_for(kPDigits - k), [&]<int L>() {
             for (int i = 0; i < counts[k]; ++i) multiply_by_factor<L>(p, shift);
         });
     }
+    if (direct_levels < kLevels) multiply_split_levels(p, counts);
 
     p.add_at(kRoundWeight, 5);
     // P < 10, so the rounding stops at the units digit; a carry past it can
