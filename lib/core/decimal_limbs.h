@@ -440,13 +440,15 @@ public:
         for (int i = 0; i < q; ++i) l_[i] = 0;
     }
 
-    // this = this 10 modulo 10^kDigits.
+    // this = this 10 modulo 10^kDigits; with Live < N, for a value whose
+    // product stays below 10^(18 Live), only the low Live limbs are touched.
+    template <int Live = N>
     constexpr void times_ten() {
         using namespace limb_arith;
         constexpr DecimalShift down(kLimbDigits - 1);
         uint64_t carry = 0;
-        #pragma GCC unroll 8
-        for (int i = 0; i < N; ++i) {
+#pragma GCC unroll 8
+        for (int i = 0; i < Live; ++i) {
             const Split s = down.split(l_[i]);
             l_[i] = s.low * 10 + carry;
             carry = s.high;

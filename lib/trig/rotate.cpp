@@ -29,18 +29,21 @@ constexpr int kEntryUnitsWeight = 63;
 // is exactly 10^-k (the generator checks this).
 constexpr int kFirstPowerEntry = 21;
 
-// X in units of 10^-62: below 10 (the stretch keeps it below 1.5), 66
-// digits in the window the digit loop keeps, which wraps at 10^66.
+// X in units of 10^-62, 66 digits in the window the digit loop keeps,
+// which wraps at 10^66 (X itself stays below 1.5).
 using Vector = DecimalLimbs<4>;
 constexpr int kXUnitsWeight = 62;
 constexpr int kXWindowDigits = 66;
-constexpr int kXDigits = 63;
-// S = Y 10^k in the same unit: Y < 2, so at step k S has at most 63 + k
-// digits; 126 in the window (limb count 7), which wraps at 10^126 like the
-// digit loop's.
+// Only X's digits below 10^63 (its units and fraction digits) go into S; the
+// three above them are zero unless X went below zero and wrapped.
+constexpr int kXAddedDigits = 63;
+// S = Y 10^k in the same unit: 126 digits in the window (limb count 7),
+// which wraps at 10^126 like the digit loop's. Y < 1.5 for an angle up to
+// pi/2, and below 100 for any the loop takes (up to 12 turns by pi/4 with
+// the stretch 2^6 1.05), so at step k S has at most 64 + k digits, and
+// W = 10^-2k S, in X's unit, 64 - k.
 using Scaled = DecimalLimbs<7>;
-// W = 10^-2k S, X's unit: 63 - k digits.
-constexpr int kSDigits = 63;
+constexpr int kSDigits = 64;
 
 constexpr ShiftTable<2 * kSteps> kShifts = make_shift_table<2 * kSteps>();
 
@@ -49,7 +52,13 @@ constexpr ShiftTable<2 * kSteps> kShifts = make_shift_table<2 * kSteps>();
 template <int L>
 void rotate_once(Scaled& s, Vector& x, const DecimalShift& two_k) {
     const Vector w = Vector::shifted_right<L>(s, two_k);  // W from S before the rotation
-    s.add<Vector::kLimbs>(x);
+    if (x.below_power_of_ten(kXAddedDigits)) {
+        s.add<Vector::kLimbs>(x);
+    } else {
+        Vector low = x;
+        low.keep_low_digits(kXAddedDigits);
+        s.add<Vector::kLimbs>(low);
+    }
     if (x.sub<L>(w) != 0) x.keep_low_digits(kXWindowDigits);
 }
 
@@ -118,7 +127,8 @@ bcdnum rottan(const bcdnum& theta, LoopForm form) {
         with_live_limbs<Vector::kLimbs>(Vector::limbs_for(kSDigits - k), [&]<int L>() {
             for (int i = 0; i < counts[k]; ++i) rotate_once<L>(s, x, two_k);
         });
-        s.times_ten();
+        // S has 64 + k digits before the move, 65 + k after it.
+        with_live_limbs<Scaled::kLimbs>(Scaled::limbs_for(kSDigits + 1 + k), [&]<int L>() { s.times_ten<L>(); });
     }
 
     // S now holds Y 10^59: Y's units digit has weight 10^121, and the

@@ -145,7 +145,9 @@ TEST(LoopsAgree, RotationEdgeShapes) {
         "8.852668158886103369939607258058862351045249010337406952546E-1",  // pi/4 + atan 0.1
         "1", "1E-1", "1.5", "5.2359877559829887307710723054658381403286156656251763682915E-1",
         "1.0471975511965977461542144610931676280657231331250352736583",
-        "12.5",  // above the bound, taken as exponent 0
+        // Above the bound (12.5 is taken with exponent 0): turns past pi/2,
+        // X through zero.
+        "12.5", "3.1415926535897932384626433832795028841971693993751058209749", "6.3", "9.9999999999999999999999999999999999999999999999999999999999",
     });
 }
 
@@ -187,8 +189,11 @@ public:
         if (e == 0 && !(mantissa_text(x) < kLn10)) e = -1;
         return with_exponent(x, e);
     }
-    // 10^-3 <= theta <= pi/2, a fifth of them just below pi/2.
+    // 10^-3 <= theta <= pi/2, a fifth of them just below pi/2; a tenth of
+    // them any mantissa with exponent 0, up to 10, beyond what the callers
+    // pass.
     bcdnum angle() {
+        if (uniform(0, 9) == 0) return with_exponent(any(), 0);
         if (uniform(0, 4) == 0) {
             std::string t = kHalfPi;
             const int p = uniform(3, static_cast<int>(t.size()) - 1);
