@@ -70,6 +70,55 @@ int rotate_step(Vector& s, Vector& x, const DecimalShift& two_k) {
     return taken;
 }
 
+// From step 34 on S moved 2k >= 68 places is zero, so X stays and every turn
+// of a step subtracts the same X_cut (X with its last two digits cleared):
+// the step turns min(20, floor(S / X_cut)) times. With p the weight of
+// X_cut's leading digit, x18 = floor(X_cut / 10^(p - 17)) and s18 =
+// floor(S / 10^(p - 17)) (below 10^19 when S < 10^(p + 2)), the quotient
+// floor(s18 / (x18 + 1)) is at most floor(S / X_cut): those turns are taken at
+// once and the rest, one or two, one at a time.
+constexpr int kFirstConstantStep = kVectorDigits / 2;
+
+class ConstantTurns {
+public:
+    ConstantTurns() = default;
+    explicit ConstantTurns(const Vector& x) : x_cut_(x) {
+        x_cut_.clear_low_digits(kSCut);
+        p_ = x_cut_.digit_count() - 1;
+        if (p_ >= 17) {
+            window_ = DecimalShift(p_ - 17);
+            x18_ = Vector::shifted_right<Vector::kLimbs>(x_cut_, window_).limb(0);
+        }
+    }
+
+    // The turns of one step, taken from S; -1 (nothing taken) when S or X
+    // is out of the estimate's range (or before X is known).
+    int take(Vector& s) const {
+        if (p_ < 17 || !s.below_power_of_ten(p_ + 2)) return -1;
+        const Vector top = Vector::shifted_right<2>(s, window_);
+        uint64_t estimate = (top.limb(0) + top.limb(1) * limb_arith::kLimbBase) / (x18_ + 1);
+        if (estimate > kMaxRotationsPerStep) estimate = kMaxRotationsPerStep;
+        int taken = 0;
+        while (estimate > 0) {
+            const uint64_t part = estimate > 9 ? 9 : estimate;
+            s.sub_multiple<Vector::kLimbs>(x_cut_, part);
+            estimate -= part;
+            taken += static_cast<int>(part);
+        }
+        while (taken < kMaxRotationsPerStep && !s.less_than(x_cut_)) {
+            s.sub(x_cut_);
+            ++taken;
+        }
+        return taken;
+    }
+
+private:
+    Vector x_cut_;
+    int p_ = 0;
+    DecimalShift window_;
+    uint64_t x18_ = 0;
+};
+
 }  // namespace
 
 // atandiv: atan x for 10^-2 <= x < 10 (and x = 0) by decimal pseudo-division.
@@ -93,10 +142,15 @@ bcdnum atandiv(const bcdnum& x, LoopForm form) {
     Vector s = Vector::from_mantissa(load_digits(x), kUnitsWeight + e - (kDigits - 1));
     Vector xr = Vector::power_of_ten(kUnitsWeight);  // X = 1
     int counts[kSteps];
+    ConstantTurns constant;
     for (int k = 0; k < kSteps; ++k) {
         const DecimalShift& two_k = kShifts.by[2 * k];
-        counts[k] = with_live_limbs<Vector::kLimbs>(Vector::limbs_for(kVectorDigits - 2 * k),
-                                                    [&]<int L>() { return rotate_step<L>(s, xr, two_k); });
+        if (k == kFirstConstantStep) constant = ConstantTurns(xr);
+        counts[k] = form == LoopForm::fast && k >= kFirstConstantStep ? constant.take(s) : -1;
+        if (counts[k] < 0) {
+            counts[k] = with_live_limbs<Vector::kLimbs>(Vector::limbs_for(kVectorDigits - 2 * k),
+                                                        [&]<int L>() { return rotate_step<L>(s, xr, two_k); });
+        }
         // Y / X < 10^-k here.
         s.times_ten();
         if (!s.below_power_of_ten(kSWindowDigits)) s.keep_low_digits(kSWindowDigits);
