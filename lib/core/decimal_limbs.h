@@ -164,21 +164,26 @@ constexpr uint64_t packed16_value(uint64_t x) {
     return x;
 }
 
+// The 8 digits of v < 10^8 as packed digits, by halving lanes: two values
+// below 10^4 in 32-bit lanes, four below 100 in 16-bit lanes (v 5243 >> 19
+// is v / 100 for v < 10^4), eight digits in bytes (v 103 >> 10 is v / 10
+// for v < 100), then the bytes' digits side by side.
+constexpr uint64_t packed8_digits(uint32_t v) {
+    const uint32_t q4 = v / 10000;
+    const uint64_t y = static_cast<uint64_t>(q4) << 32 | (v - q4 * 10000);
+    const uint64_t q2 = ((y * 5243) >> 19) & 0x0000007F0000007Fu;
+    const uint64_t z = q2 << 16 | (y - q2 * 100);
+    const uint64_t q1 = ((z * 103) >> 10) & 0x000F000F000F000Fu;
+    uint64_t w = q1 << 8 | (z - q1 * 10);
+    w = (w | (w >> 4)) & 0x00FF00FF00FF00FFu;
+    w = (w | (w >> 8)) & 0x0000FFFF0000FFFFu;
+    return (w | (w >> 16)) & 0xFFFFFFFFu;
+}
+
 // The 16 digits of v < 10^16 as packed digits.
 constexpr uint64_t packed16_digits(uint64_t v) {
     const Split halves = split(v, 8);
-    uint64_t out = 0;
-    for (int half = 0; half < 2; ++half) {
-        uint32_t part = static_cast<uint32_t>(half == 0 ? halves.low : halves.high);
-        for (int pair = 0; pair < 4; ++pair) {
-            const uint32_t q = part / 100;
-            const uint32_t r = part - q * 100;
-            const uint64_t byte = (r / 10) << 4 | (r % 10);
-            out |= byte << (32 * half + 8 * pair);
-            part = q;
-        }
-    }
-    return out;
+    return packed8_digits(static_cast<uint32_t>(halves.high)) << 32 | packed8_digits(static_cast<uint32_t>(halves.low));
 }
 
 }  // namespace limb_arith

@@ -278,6 +278,23 @@ TEST(DecimalLimbs, ArithmeticMatchesTheModel) {
     check_arithmetic<7>(rng);
 }
 
+TEST(DecimalLimbs, PackedWordsBothWays) {
+    RandomDigits rng(kSeed + 5);
+    std::vector<uint64_t> values = {0, 1, 9, 10, 99, 100, 9999, 10000, 99999999, 100000000, 9999999999999999u};
+    for (int i = 0; i < 16; ++i) values.push_back(limb_arith::power_of_ten(i) - 1);
+    for (int i = 0; i < 5000; ++i) values.push_back(rng.word() % limb_arith::power_of_ten(16));
+    for (const uint64_t v : values) {
+        const uint64_t packed = limb_arith::packed16_digits(v);
+        uint64_t want = 0;
+        uint64_t rest = v;
+        for (int i = 0; i < 16; ++i, rest /= 10) want |= (rest % 10) << (4 * i);
+        ASSERT_EQ(packed, want) << v;
+        ASSERT_EQ(limb_arith::packed16_value(packed), v) << v;
+    }
+    EXPECT_EQ(limb_arith::packed16_value(0xFFFFFFFFFFFFFFFFu), 9999999999999999u);  // nibbles above 9 read as 9
+    EXPECT_EQ(limb_arith::packed16_value(0xA0000000000000B1u), 9000000000000091u);
+}
+
 // A mantissa's 58 digits (nibbles above 9 read as 9) as packed words.
 PackedDigits packed(const std::vector<int>& nibbles) {
     bcdnum x{};
