@@ -22,7 +22,7 @@ constexpr int kMaxFactorsPerLevel = 20;
 // digits the digit loop carries below them never decide a comparison and
 // are never read). R < ln 10: at most 65 digits.
 using Rest = DecimalLimbs<4>;
-// Entry k is below 10^-k, 65 - k digits; from k = 32 on it is exactly
+// Entry k is at most 10^-k: 65 - k digits. From k = 32 on it is exactly
 // 10^-k (the generator checks this).
 constexpr int entry_digits(int k) { return 65 - k; }
 constexpr int kFirstPowerEntry = 32;
@@ -129,7 +129,7 @@ bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
 
     int counts[kLevels];
     for (int k = 0; k < kLevels; ++k) {
-        // R < ln(1 + 10^-(k-1)) < 10^(2 - k).
+        // R < ln(1 + 10^-(k - 1)) < 10^(1 - k) for k >= 1.
         const int weight = kEntryUnitsWeight - k;
         counts[k] = -1;
         if (form == LoopForm::fast && k >= kFirstPowerEntry && rest.below_power_of_ten(weight + 1)) {

@@ -14,7 +14,7 @@ namespace {
 
 // Levels of the pseudo-division: factors 1 + 10^-k for k = 0..58.
 constexpr int kLevels = 59;
-// A valid mantissa accepts at most ten factors per level; the bound only
+// A valid mantissa accepts at most nine factors per level; the bound only
 // keeps a record of garbage digits from looping long.
 constexpr int kMaxFactorsPerLevel = 20;
 
@@ -34,7 +34,7 @@ constexpr ShiftTable<kLevels> kShifts = make_shift_table<kLevels>();
 // most 65 digits); its units digit has weight 10^64.
 using Sum = DecimalLimbs<4>;
 constexpr int kSumUnitsWeight = 64;
-// Entry k of ln1ptab is below 10^-k: 65 - k digits. From k = 32 on it is
+// Entry k of ln1ptab is at most 10^-k: 65 - k digits. From k = 32 on it is
 // exactly 10^-k (the generator checks this), a single digit of weight
 // 10^(64 - k).
 constexpr int entry_digits(int k) { return 65 - k; }

@@ -35,8 +35,8 @@ constexpr int kVectorDigits = 68;
 // pi/2, 64 digits. Its units digit has weight 10^63.
 using Angle = DecimalLimbs<4>;
 constexpr int kAngleUnitsWeight = 63;
-// Entry k is below 10^-k: 64 - k digits; from k = 21 on it is exactly 10^-k
-// (the generator checks this).
+// Entry k is at most 10^-k: 64 - k digits. From k = 21 on it is exactly
+// 10^-k (the generator checks this).
 constexpr int entry_digits(int k) { return 64 - k; }
 constexpr int kFirstPowerEntry = 21;
 

@@ -22,11 +22,13 @@ constexpr int kMaxRotationsPerStep = 20;
 
 // A: the angle not yet rotated away, in units of 10^-63, the unit of the
 // table entries (the two further digits the digit loop carries below them
-// never decide a comparison). A < 2: at most 64 digits.
+// never decide a comparison). A < 10 (the exponent is taken as 0 at most),
+// and A < T_(k-1) < 10^(1 - k) at step k >= 1: at most 65 - k digits.
 using Angle = DecimalLimbs<4>;
 constexpr int kEntryUnitsWeight = 63;
-// Entry k is below 10^-k (65 - k digits with A's margin); from k = 21 on it
-// is exactly 10^-k (the generator checks this).
+constexpr int angle_digits(int k) { return 65 - k; }
+// Entry k is below 10^-k; from k = 21 on it is exactly 10^-k (the generator
+// checks this).
 constexpr int kFirstPowerEntry = 21;
 
 // X in units of 10^-62, 66 digits in the window the digit loop keeps,
@@ -109,7 +111,7 @@ bcdnum rottan(const bcdnum& theta, LoopForm form) {
             angle.sub_at(weight, static_cast<uint64_t>(counts[k]));
         } else {
             counts[k] = -1;
-            with_live_limbs<Angle::kLimbs>(Angle::limbs_for(weight + 2), [&]<int L>() {
+            with_live_limbs<Angle::kLimbs>(Angle::limbs_for(angle_digits(k)), [&]<int L>() {
                 // From k = 1 on the entry lies in (10/11 10^-k, 10^-k] (the
                 // generator checks this).
                 if (form == LoopForm::fast && k >= 1) counts[k] = take_entries<L>(angle, atan_limbs.entry[k], weight);
