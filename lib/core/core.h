@@ -10,6 +10,8 @@
 #define DECIMA_CORE_CORE_H
 
 #include "bcd_format.h"
+#include "kernels.h"
+#include "operand.h"
 
 namespace decima {
 
@@ -40,6 +42,18 @@ bcdnum roundcore(const bcdnum& a, int n);
 
 // The signed decimal exponent of a as a value.
 bcdnum e2fcore(const bcdnum& a);
+
+// The same routines over decoded operands, for chains of core calls: each
+// gives exactly the operand that decoding the record routine's result gives.
+Operand addcore(const Operand& a, const Operand& b);
+int cmpcore(const Operand& a, const Operand& b, KernelPath path = KernelPath::shortcut);
+Operand mulcore(const Operand& a, const Operand& b);
+Operand divcore(const Operand& divisor, const Operand& dividend);
+Operand sqrtcore(const Operand& a);
+Operand intcore(const Operand& a);
+Operand fraccore(const Operand& a);
+Operand roundcore(const Operand& a, int n);
+Operand e2fcore(const Operand& a);
 
 // A result of magnitude 10^e or more that would not fit the exponent field:
 // kpmax or kmmax by the sign; one that falls below 10^-9999: canonical zero.

@@ -4,22 +4,30 @@
 namespace decima {
 
 // e2fcore: the signed exponent of a as an integer value (zero for exponent
-// 0). Only the exponent field of a is read.
-bcdnum e2fcore(const bcdnum& a) {
-    bcdnum r = zero_record();
-    int m = exponent_magnitude(a);
-    if (m == 0) return r;
-    int digits[4] = {m / 1000, m / 100 % 10, m / 10 % 10, m % 10};
-    int lead = 0;
-    while (digits[lead] == 0) ++lead;
-    for (int i = lead; i < 4; ++i) set_digit(r, i - lead, digits[i]);
-    set_exponent(r, 3 - lead);
-    if (a.flags & BCD_EXPNEG) r.flags = static_cast<unsigned char>(r.flags | BCD_NEG);
-    return r;
+// 0). Only the exponent field of a is read: the value is negative when a
+// carries BCD_EXPNEG.
+Operand e2fcore(const Operand& a) {
+    const int m = a.exponent < 0 ? -a.exponent : a.exponent;
+    if (m == 0) return zero_operand();
+    // The four digits of m in the top word, then the leading zeros dropped.
+    const uint64_t digits = static_cast<uint64_t>(m / 1000) << 60 | static_cast<uint64_t>(m / 100 % 10) << 56 |
+                            static_cast<uint64_t>(m / 10 % 10) << 52 | static_cast<uint64_t>(m % 10) << 48;
+    const int lead = packed::countl_zero(digits) / 4;  // 0..3
+    const unsigned char flags = (a.flags & BCD_EXPNEG) ? BCD_NEG : 0;
+    return Operand{flags, 3 - lead, {{digits << (4 * lead), 0, 0, 0}}};
 }
+
+namespace {
+
+// Only the exponent field is read: the mantissa is not decoded.
+Operand exponent_only(const bcdnum& a) { return Operand{a.flags, decoded_exponent(a), {{0, 0, 0, 0}}}; }
+
+}  // namespace
+
+bcdnum e2fcore(const bcdnum& a) { return encode(e2fcore(exponent_only(a))); }
 
 }  // namespace decima
 
 using namespace decima;
 
-extern "C" void bcde2f(const bcdnum* a, bcdnum* r) { *r = e2fcore(*a); }
+extern "C" void bcde2f(const bcdnum* a, bcdnum* r) { encode_to(r, e2fcore(exponent_only(*a))); }

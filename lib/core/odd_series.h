@@ -10,17 +10,20 @@ namespace decima {
 
 // r (1 + c[1] r^2 + ... + c[n-1] r^(2n-2)), n >= 2, over r^2: every product
 // by mulcore, every sum by addcore with the coefficient (or kp1, which
-// stands for c[0]) as its first operand.
-inline bcdnum odd_series(const bcdnum* c, const bcdnum& r, int n) {
-    const bcdnum r2 = mulcore(r, r);
-    bcdnum u = mulcore(c[n - 1], r2);
+// stands for c[0]) as its first operand. The values pass between the steps
+// decoded; each coefficient is decoded where it is used.
+inline Operand odd_series(const bcdnum* c, const Operand& r, int n) {
+    const Operand r2 = mulcore(r, r);
+    Operand u = mulcore(decode(c[n - 1]), r2);
     for (int k = n - 2; k >= 1; --k) {
-        u = addcore(c[k], u);
+        u = addcore(decode(c[k]), u);
         u = mulcore(u, r2);
     }
-    u = addcore(kp1, u);
+    u = addcore(decode(kp1), u);
     return mulcore(r, u);
 }
+
+inline bcdnum odd_series(const bcdnum* c, const bcdnum& r, int n) { return encode(odd_series(c, decode(r), n)); }
 
 }  // namespace decima
 

@@ -5,6 +5,7 @@
 
 #include "core.h"
 #include "digit_window.h"
+#include "packed_digits.h"
 
 namespace decima {
 
@@ -19,6 +20,17 @@ inline bcdnum make_result(unsigned char flags, int e, const DigitWindow& w, int 
     r.flags = flags;
     set_exponent(r, e);
     w.store_mantissa(r, pos);
+    return r;
+}
+
+// The same with the 58 digits of d.
+inline bcdnum make_result(unsigned char flags, int e, const PackedDigits& d) {
+    if (e > kMaxExponent) return exponent_overflow((flags & BCD_NEG) != 0);
+    if (e < -kMaxExponent) return zero_record();
+    bcdnum r{};
+    r.flags = flags;
+    set_exponent(r, e);
+    store_digits(r, d);
     return r;
 }
 

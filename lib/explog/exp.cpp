@@ -57,12 +57,17 @@ extern "C" {
 
 void bcdexp(const bcdnum* a, bcdnum* r) { *r = expcore(*a); }
 
-// 10^a = e^(a ln 10). An argument carrying BCD_OVF, or one not below
+// 10^a = e^(a ln 10). A negative argument carrying BCD_OVF (a saturated
+// -infinity such as kmmax) gives zero; a positive one, or one not below
 // klnmax (10000 ln 10 one unit low), gives kpmax without reduction; the
 // product a ln 10 is rounded by mulcore and saturates to kmmax beyond the
 // exponent range, whose exponential is zero.
 void bcdten2x(const bcdnum* a, bcdnum* r) {
     const bcdnum x = *a;
+    if ((x.flags & BCD_OVF) != 0 && is_negative(x) && !is_zero(x)) {
+        *r = zero_record();
+        return;
+    }
     if ((x.flags & BCD_OVF) != 0 || cmpcore(x, klnmax) >= 0) {
         *r = kpmax;
         return;

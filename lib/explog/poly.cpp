@@ -9,17 +9,19 @@ namespace decima {
 // each step rounded (mulcore) or truncated (addcore). The first product is
 // x times c[n] (x feeds the multiples table), every later one the partial
 // sum times x; each addition takes the partial sum first. Only c[0..n] are
-// read. n = 0 gives c[0]'s record unchanged, n < 0 canonical zero.
+// read. n = 0 gives c[0]'s record unchanged, n < 0 canonical zero. x and
+// the partial sum stay decoded from step to step.
 bcdnum polycore(const bcdnum& x, const bcdnum* c, int n) {
     if (n < 0) return zero_record();
     if (n == 0) return c[0];
 
-    bcdnum p = mulcore(x, c[n]);
+    const Operand xo = decode(x);
+    Operand p = mulcore(xo, decode(c[n]));
     for (int k = n - 1; k != 0; --k) {
-        p = addcore(p, c[k]);
-        p = mulcore(p, x);
+        p = addcore(p, decode(c[k]));
+        p = mulcore(p, xo);
     }
-    return addcore(p, c[0]);
+    return encode(addcore(p, decode(c[0])));
 }
 
 }  // namespace decima

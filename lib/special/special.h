@@ -9,19 +9,22 @@
 
 namespace decima {
 
-// sinh x = (e^x - e^-x) / 2, no small-argument path.
+// sinh x = (e^x - e^-x) / 2; x itself below 1E-29, e^(|x| - ln 2) with the
+// sign where e^|x| saturates.
 bcdnum sinhcore(const bcdnum& x);
 
-// cosh x = (e^-x + e^x) / 2.
+// cosh x = (e^-x + e^x) / 2; e^(|x| - ln 2) where e^|x| saturates.
 bcdnum coshcore(const bcdnum& x);
 
-// tanh x = (e^x - e^-x) / (e^-x + e^x).
+// tanh x = (e^x - e^-x) / (e^-x + e^x); x itself below 1E-29.
 bcdnum tanhcore(const bcdnum& x);
 
-// sqrt(a^2 + b^2), the operands not scaled.
+// sqrt(a^2 + b^2), the operands not scaled unless a square would leave the
+// exponent range.
 bcdnum hypotcore(const bcdnum& a, const bcdnum& b);
 
-// ln Gamma(x) by 28 terms of Stirling's series, no shift or reflection.
+// ln |Gamma(x)|: Stirling's series from 30 up, the recurrence, the Taylor
+// series about 1 and 2 and the reflection below.
 bcdnum lgamcore(const bcdnum& x);
 
 }  // namespace decima

@@ -15,6 +15,8 @@ constexpr int kSeriesTerms = 14;
 constexpr int kNegligibleExponent = -58;
 // Arguments below 10^-2 take the series, the others the pseudo-division.
 constexpr int kSeriesExponent = -3;
+// From 10^29 up the arccotangent is the reciprocal: 1/(3a^2) is negligible.
+constexpr int kReciprocalExponent = 29;
 
 // Entry k of the series, 1/(2k + 1) with the sign (-1)^k.
 bcdnum series_coefficient(int k) { return (k % 2 != 0) ? with_neg(oddrecip[k]) : oddrecip[k]; }
@@ -71,8 +73,18 @@ extern "C" {
 
 void bcdatan(const bcdnum* a, bcdnum* r) { *r = atancore(*a); }
 
-// pi/2 - atan a: the arctangent with its sign inverted, taken first.
-void bcdacot(const bcdnum* a, bcdnum* r) { *r = addcore(negated(atancore(*a)), kpio2); }
+// pi/2 - atan a: the arctangent with its sign inverted, taken first. A
+// positive a from 10^29 up, where pi/2 - atan a = 1/a to within 1/(3a^2) of
+// it, gives 1/a by divcore (the difference would cancel to zero); a
+// negative one keeps pi/2 - atan a, which lies near pi.
+void bcdacot(const bcdnum* a, bcdnum* r) {
+    const bcdnum x = *a;
+    if (!is_zero(x) && !is_negative(x) && exponent(x) >= kReciprocalExponent) {
+        *r = divcore(x, kp1);
+        return;
+    }
+    *r = addcore(negated(atancore(x)), kpio2);
+}
 
 // The polar angle of (x, y) in [0, 2pi]: atan(y / x), plus pi for a negative
 // x, plus 2pi for a positive x and a negative y (a zero y carrying BCD_NEG

@@ -62,8 +62,7 @@ TEST(Ten2x, SaturatesAndUnderflows) {
         {{"20000"}, {max9, 0x20}},
         {{lnmax}, {max9, 0x20}},
         {{max9, 0x20}, {max9, 0x20}},
-        {{"-" + max9, 0xA0}, {max9, 0x20}},  // any BCD_OVF argument
-        {{"1", 0x20}, {max9, 0x20}},
+        {{"1", 0x20}, {max9, 0x20}},  // a positive BCD_OVF argument (negative ones: tests/sound)
         {{"-9999.5"}, {"0"}},
         {{"-10000"}, {"0"}},
         // The product with ln 10 saturates to kmmax, whose exponential is zero.

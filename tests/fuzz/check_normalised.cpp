@@ -72,6 +72,10 @@ std::string malformed(const bcdnum& r, const LibraryFunction& f, const Operands&
 
 }  // namespace
 
+std::string malformed_result(const bcdnum& r, const LibraryFunction& f, const Operands& ops) {
+    return malformed(r, f, ops, decima_test::operand_count(f.shape));
+}
+
 // The call as decode_call reads it, each operand in normalised_record's
 // encoding.
 std::string check_normalised(const uint8_t* data, size_t size) {

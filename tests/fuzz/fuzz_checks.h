@@ -22,6 +22,12 @@ std::string check_records(const uint8_t* data, size_t size);
 // Normalised records for one exported function: the result is well formed.
 std::string check_normalised(const uint8_t* data, size_t size);
 
+// Any records for one exported function, in the library and in the reference:
+// for well-formed operands all 32 result bytes (and bcdcmp's value) agree and
+// the result is well formed; for others the result is decimal (or an
+// operand passed through).
+std::string check_reference(const uint8_t* data, size_t size);
+
 // The driver's text conversions: str2bcd of any text gives a well-formed
 // record, and bcd2sci followed by str2bcd gives a normalised record back.
 std::string check_text(const uint8_t* data, size_t size);

@@ -89,6 +89,10 @@ struct DecodedCall {
 // degree + 1 coefficients, then x).
 DecodedCall decode_call(ByteReader& in, bcdnum (*read_record)(ByteReader&));
 
+// Why r is not a well-formed result of f on the operands, or "" when it is
+// (check_normalised.cpp).
+std::string malformed_result(const bcdnum& r, const decima_test::LibraryFunction& f, const Operands& ops);
+
 // Readable form of a record for failure reports: flag byte and the 29 + 2
 // digit bytes in hex.
 std::string hex(const bcdnum& x);

@@ -36,6 +36,8 @@ TEST(FuzzReplay, Records) { replay("records", decima_fuzz::check_records); }
 
 TEST(FuzzReplay, Normalised) { replay("normalised", decima_fuzz::check_normalised); }
 
+TEST(FuzzReplay, Reference) { replay("reference", decima_fuzz::check_reference); }
+
 #ifdef DECIMA_FUZZ_TEXT
 TEST(FuzzReplay, Text) { replay("text", decima_fuzz::check_text); }
 #endif

@@ -19,11 +19,6 @@ TEST(Sinh, DifferenceOfTheExponentials) {
         {neg_zero, {"0"}},
         {{"1"}, {sinh1}},
         {{"-1"}, {"-" + sinh1}},
-        // e^|x| saturates and e^-|x| is zero: half of kpmax, rounded up, with a
-        // fresh flag byte.
-        {{"30000"}, {"5E+9999"}},
-        {{"-30000"}, {"-5E+9999"}},
-        {pmax, {"5E+9999"}},
     });
 }
 
@@ -32,8 +27,6 @@ TEST(Cosh, SumOfTheExponentials) {
         {{"0"}, {"1"}},
         {{"1"}, {cosh1}},
         {{"-1"}, {cosh1}},
-        {{"30000"}, {"5E+9999"}},
-        {{"-30000"}, {"5E+9999"}},
     });
 }
 

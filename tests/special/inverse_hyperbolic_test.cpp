@@ -1,5 +1,6 @@
 // Inverse hyperbolic functions: domain tests in their order, closed formulas
-// over the logarithm without symmetry or small-argument path.
+// over the logarithm. The forms that take over where the formulas cancel or
+// leave the exponent range are in tests/sound.
 #include "agreement.h"
 #include "case_runner.h"
 
@@ -11,19 +12,15 @@ const std::string max9 = "9." + rep('9', 57) + "E+9999";
 const Rec pmax{max9, 0x20};
 const Rec error{"0", 0x02};  // zero with BCD_ERR alone
 const Rec neg_zero{"0", 0x80};
-const Rec ln_of_zero{"-" + max9, 0xA0};
-const std::string just_below_one = "0." + rep('9', 58);  // compares equal to 1
 const std::string acosh2 = "1.316957896924816708625046347307968444026981971467516479768";
 
-TEST(Asinh, HasNoDomainTestAndNoSymmetry) {
+TEST(Asinh, HasNoDomainTest) {
     run_cases(bcdasinh, "bcdasinh", {
         {{"0"}, {"0"}},
         {neg_zero, {"0"}},
-        // Computed as ln(1 + 1E-30) and ln(1 - 1E-30).
-        {{"1E-30"}, {"9.999999999999999999999999999995E-31"}},
-        {{"-1E-30"}, {"-1.0000000000000000000000000000005E-30"}},
-        // -1E+30 + sqrt(1E+60 + 1) cancels exactly: ln 0.
-        {{"-1E+30"}, ln_of_zero},
+        // Computed as ln(1 + 1E-20) and ln(1 - 1E-20): no symmetry here.
+        {{"1E-20"}, {"9.999999999999999999999999999999999998999833333333333333340E-21"}},
+        {{"-1E-20"}, {"-1.000000000000000000000000000000000000099983333333333333334E-20"}},
     });
 }
 
@@ -32,7 +29,6 @@ TEST(Acosh, DefinedFromOne) {
         {{"2"}, {acosh2}},
         {{"1"}, {"0"}},
         {{"1", 0x20}, {"0"}},  // markers of the argument are not looked at
-        {{just_below_one}, {"0"}},
         {{"0.9999"}, error},
         {{"0"}, error},
         {{"-1"}, error},
@@ -42,11 +38,7 @@ TEST(Acosh, DefinedFromOne) {
 
 TEST(Atanh, DefinedInsideMinusOneToOne) {
     run_cases(bcdatanh, "bcdatanh", {
-        {{"1E-30"}, {"9.99999999999999999999999999999E-31"}},
         {{"0"}, {"0"}},
-        {{"1"}, {"0"}},
-        {{"-1"}, {"0"}},
-        {{"-" + just_below_one}, {"0"}},
         {{"1.5"}, error},
         {{"-1.5"}, error},
     });
@@ -56,15 +48,12 @@ TEST(Acsch, PoleAtZero) {
     run_cases(bcdacsch, "bcdacsch", {
         {{"0"}, pmax},
         {neg_zero, pmax},
-        // 1/x = -1E+30 cancels as in asinh.
-        {{"-1E-30"}, ln_of_zero},
     });
 }
 
 TEST(Asech, DefinedAboveZeroUpToOne) {
     run_cases(bcdasech, "bcdasech", {
         {{"1"}, {"0"}},
-        {{just_below_one}, {"0"}},
         {{"0"}, error},
         {neg_zero, error},
         {{"-0.5"}, error},
@@ -77,11 +66,9 @@ TEST(Asech, DefinedAboveZeroUpToOne) {
 
 TEST(Acoth, DefinedOutsideMinusOneToOne) {
     run_cases(bcdacoth, "bcdacoth", {
-        {{"1"}, error},
-        {{"-1"}, error},
         {{"0"}, error},
         {{"0.5"}, error},
-        {{"-" + just_below_one}, error},
+        {{"-0." + rep('9', 58)}, error},
     });
 }
 

@@ -1,4 +1,5 @@
 // Log-gamma: Stirling's series summed straight through, accurate from 30 up.
+// Below 30, at the poles and at the saturation: tests/sound.
 #include "agreement.h"
 #include "case_runner.h"
 
@@ -32,23 +33,6 @@ TEST(Lgamma, FullPrecisionForLargeArguments) {
 
 TEST(Lgamma, AliasingAndUnchangedInput) {
     run_cases(bcdlgamma, "bcdlgamma", {{{"30"}, {sci(lgamma_of("30"))}}});
-}
-
-// No recurrence shift: the asymptotic series is meaningless for small x.
-TEST(Lgamma, SmallArgumentsAreNotShifted) {
-    struct Case {
-        const char* x;
-        const char* rounded;  // the result to four digits
-    } const cases[] = {
-        {"1", "-9.127E+26"},
-        {"2", "-2.434E+10"},
-    };
-    for (const Case& c : cases) {
-        const bcdnum r = lgamma_of(c.x);
-        bcdnum four{};
-        bcdround(&r, &four, 4);
-        EXPECT_TRUE(same_bytes(four, num(c.rounded))) << "bcdlgamma(" << c.x << ") = " << show(r);
-    }
 }
 
 // Gamma(kmaxgam) = 10^10000: the exponential of lgamma saturates from 3250 on.

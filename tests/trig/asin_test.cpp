@@ -12,7 +12,6 @@ const std::string two_pio2 = "3.141592653589793238462643383279502884197169399375
 const std::string asin_half = "5.235987755982988730771072305465838140328615665625176368290E-1";
 const std::string acos_half = "1.047197551196597746154214461093167628065723133125035273658";
 const std::string acos_minus_half = "2.094395102393195492308428922186335256131446266250070547316";
-const std::string nines = "0." + rep('9', 58);
 // Zero with flag byte 0x02 alone: 31 zero bytes after it.
 const Rec domain_error{"0", 0x02};
 
@@ -26,8 +25,6 @@ TEST(Asin, InsideTheDomain) {
         {{"0.1"}, {"1.001674211615597963455231794526933185686759722296295413908E-1"}},
         {{"-0.1"}, {"-1.001674211615597963455231794526933185686759722296295413908E-1"}},
         {{"1E-30"}, {"1E-30"}},
-        // 1 - x^2 vanishes under the truncation: x / 0 is kpmax.
-        {{nines}, {pio2}},
     });
 }
 
@@ -40,7 +37,6 @@ TEST(Acos, IsPiOverTwoMinusAsin) {
         {{"-0.5"}, {acos_minus_half}},
         // Only the digits that survive kpio2 - asin x: five trailing zeros.
         {{"0.9999999999"}, {"1.414213562384880161821729681325998331743157592021615900000E-5"}},
-        {{nines}, {"0"}},
     });
 }
 
@@ -50,8 +46,6 @@ TEST(AcscAsec, ReciprocalArguments) {
         {{"-1"}, {"-" + pio2}},
         {{"2"}, {asin_half}},
         {{"1E+70"}, {"1E-70"}},
-        // Compares equal to 1: the subtraction cannot see the 59th digit.
-        {{nines}, {pio2}},
     });
     run_cases(bcdasec, "bcdasec", {
         {{"1"}, {"0"}},
@@ -59,7 +53,6 @@ TEST(AcscAsec, ReciprocalArguments) {
         {{"2"}, {acos_half}},
         {{"-2"}, {acos_minus_half}},
         {{"1E+70"}, {pio2}},
-        {{nines}, {"0"}},
     });
 }
 

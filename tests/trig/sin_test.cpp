@@ -47,8 +47,6 @@ TEST(Sin, ReducesToZero) {
         {{pi}, {"0"}},
         // x / 2 pi has no fraction digits.
         {{"1E+60"}, {"0"}},
-        // Arguments beyond the exponent range of x / 2 pi: no crash.
-        {{"1E-9999"}, {"0"}},
     });
 }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds one fuzz target with the fuzz preset and runs it for a given time.
 #
-#   tools/fuzz/run.sh TARGET SECONDS      TARGET: records, normalised or text
+#   tools/fuzz/run.sh TARGET SECONDS      TARGET: records, normalised, text or
+#                                         reference
 #                                         (or fuzz_records, ...)
 #
 # The run starts from the committed seed corpus (tests/fuzz/corpus/TARGET,
@@ -13,7 +14,7 @@
 set -eu
 
 if [ $# -ne 2 ]; then
-    echo "usage: $0 records|normalised|text SECONDS" >&2
+    echo "usage: $0 records|normalised|text|reference SECONDS" >&2
     exit 2
 fi
 target=${1#fuzz_}

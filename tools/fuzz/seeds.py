@@ -81,6 +81,10 @@ def main():
             write("records", "%s-%d" % (name, k), call_seed(index, name, values))
         for k, values in enumerate(NORMAL_VALUES):
             write("normalised", "%s-%d" % (name, k), call_seed(index, name, values))
+        # The reference target: a mode byte (0 normalised, 1 raw), then a call.
+        for k, values in enumerate(NORMAL_VALUES):
+            write("reference", "%s-%d" % (name, k), b"\x00" + call_seed(index, name, values))
+        write("reference", "%s-raw" % name, b"\x01" + call_seed(index, name, RAW_VALUES[1]))
     texts = ["1.5", "-0.00125", "00012.5e-3", ".5", "5.", "12e9999", "1e-10000", "1.2.3", " 1.5", "1.5x",
              "-0", "0.000e5", "", "9" * 70, "1e+" + "9" * 30, "--1..2e-+3"]
     for k, text in enumerate(texts):

@@ -107,6 +107,38 @@ def bernoulli(limit):
     return tuple(b)
 
 
+# Euler-Maclaurin summation of zeta(s): the first _ZETA_TERMS - 1 terms
+# directly, the tail by its integral and _ZETA_CORRECTIONS Bernoulli
+# corrections; the first omitted correction is below 10^-140 for s <= 20.
+_ZETA_TERMS = 100
+_ZETA_CORRECTIONS = 60
+
+
+@lru_cache(maxsize=None)
+def zeta(s):
+    """zeta(s) for an integer s >= 2, as an exact Fraction within 10^-140 of
+    it: sum_{n<N} n^-s + N^(1-s)/(s-1) + N^-s/2
+    + sum_j B(2j)/(2j)! s(s+1)...(s+2j-2) N^(-s-2j+1)."""
+    if s < 2:
+        raise ValueError("zeta(s) needs an integer s >= 2")
+    n = _ZETA_TERMS
+    b = bernoulli(2 * _ZETA_CORRECTIONS + 2)
+    total = sum(Fraction(1, k**s) for k in range(1, n))
+    total += Fraction(1, (s - 1) * n ** (s - 1)) + Fraction(1, 2 * n**s)
+
+    def correction(j):
+        rising = 1  # s (s + 1) ... (s + 2j - 2)
+        for i in range(2 * j - 1):
+            rising *= s + i
+        return b[2 * j] / factorial(2 * j) * rising / Fraction(n) ** (s + 2 * j - 1)
+
+    for j in range(1, _ZETA_CORRECTIONS + 1):
+        total += correction(j)
+    if abs(correction(_ZETA_CORRECTIONS + 1)) > Fraction(1, 10 ** (WORK_DIGITS + 10)):
+        raise ArithmeticError(f"zeta({s}): the Euler-Maclaurin tail is not small enough")
+    return total
+
+
 def factorial(n):
     result = 1
     for k in range(2, n + 1):

@@ -11,6 +11,7 @@ set(decima_reference_sources
   core/round.cpp
   core/sign_copy.cpp
   core/sqrt.cpp
+  core/unit_distance.cpp
   explog/exp.cpp
   explog/ln.cpp
   explog/ln1p_table.cpp
@@ -20,6 +21,7 @@ set(decima_reference_sources
   special/hypot.cpp
   special/inverse_hyperbolic.cpp
   special/lgamma.cpp
+  special/lgamma_tables.cpp
   special/stirling_table.cpp
   trig/asin.cpp
   trig/atan.cpp

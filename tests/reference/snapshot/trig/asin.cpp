@@ -1,6 +1,7 @@
 // Arcsine family: asincore and the exports bcdasin, bcdacos, bcdacsc and
 // bcdasec, all through the arctangent.
 #include "core/core.h"
+#include "core/unit_distance.h"
 #include "trig/trig.h"
 
 namespace decima {
@@ -18,28 +19,35 @@ bcdnum domain_error() {
 // kpio2 with the sign bit of x: the arcsine of +-1.
 bcdnum signed_pio2(const bcdnum& x) { return is_negative(x) ? with_neg(kpio2) : kpio2; }
 
-// -1, 0 or +1 as |x| <, =, > 1, by the subtraction of cmpcore.
-int compare_magnitude_with_one(const bcdnum& x) { return cmpcore(magnitude(x), kp1); }
-
 // pi/2 - u: u with its sign bit inverted, kpio2 second.
 bcdnum pio2_minus(const bcdnum& u) { return addcore(negated(u), kpio2); }
+
+// 1 - x^2 for |x| < 1: x^2 rounded by mulcore, the difference truncated by
+// addcore. Where that difference vanishes (x^2 rounds to within 1E-57 of 1,
+// for |x| a few units of 1E-58 below 1) it is formed as (1 - |x|)(1 + |x|)
+// instead, with the exact 1 - |x| as operand A and 1 + |x| truncated by
+// addcore.
+bcdnum one_minus_square(const bcdnum& x) {
+    const bcdnum s = mulcore(x, x);
+    const bcdnum d = addcore(kp1, with_neg(s));
+    if (!is_zero(d)) return d;
+    return mulcore(one_minus_magnitude(x), addcore(kp1, magnitude(x)));
+}
 
 }  // namespace
 
 // asincore: asin x = atan(x / sqrt(1 - x^2)).
-// |x| > 1 (even by 10^-57) gives the domain-error value and |x| = 1 kpio2
-// with the sign of x. Otherwise x^2 is rounded by mulcore and 1 - x^2
-// truncated by addcore; when it vanishes (x = 0.99...9, 58 nines) the
-// quotient is kpmax from divcore and the result kpio2. Zero gives canonical
-// zero; markers of x do not reach the result.
+// |x| is compared with 1 exactly: |x| > 1 (even by 10^-57) gives the
+// domain-error value and |x| = 1 kpio2 with the sign of x. Otherwise the
+// difference 1 - x^2 of one_minus_square is rooted (sqrtcore) and divides x
+// (divcore). Zero gives canonical zero; markers of x do not reach the
+// result.
 bcdnum asincore(const bcdnum& x) {
     if (is_zero(x)) return k0;
     const int c = compare_magnitude_with_one(x);
     if (c == 1) return domain_error();
     if (c == 0) return signed_pio2(x);
-    const bcdnum s = mulcore(x, x);
-    const bcdnum d = addcore(kp1, with_neg(s));
-    const bcdnum w = sqrtcore(d);
+    const bcdnum w = sqrtcore(one_minus_square(x));
     return atancore(divcore(w, x));
 }
 
@@ -57,7 +65,7 @@ void bcdacos(const bcdnum* a, bcdnum* r) {
     *r = (u.flags & BCD_ERR) != 0 ? u : pio2_minus(u);
 }
 
-// asin(1/a); |a| < 1, zero included, is outside the domain.
+// asin(1/a); |a| < 1 (exactly), zero included, is outside the domain.
 void bcdacsc(const bcdnum* a, bcdnum* r) {
     const bcdnum x = *a;
     const int c = compare_magnitude_with_one(x);
@@ -70,8 +78,8 @@ void bcdacsc(const bcdnum* a, bcdnum* r) {
     }
 }
 
-// pi/2 - asin(1/a); |a| < 1 is outside the domain. asincore is reached only
-// with |1/a| < 1, so no error value needs passing through.
+// pi/2 - asin(1/a); |a| < 1 (exactly) is outside the domain. asincore is
+// reached only with |1/a| < 1, so no error value needs passing through.
 void bcdasec(const bcdnum* a, bcdnum* r) {
     const bcdnum x = *a;
     const int c = compare_magnitude_with_one(x);

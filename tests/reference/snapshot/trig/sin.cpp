@@ -2,6 +2,7 @@
 // bcdsin, bcdcos, bcdcsc and bcdsec.
 #include "core/core.h"
 #include "core/odd_series.h"
+#include "core/unit_distance.h"
 #include "trig/rotate.h"
 #include "trig/series_tables.h"
 #include "trig/trig.h"
@@ -14,10 +15,13 @@ namespace {
 constexpr int kNegligibleExponent = -100;
 constexpr int kSeriesExponent = -4;
 
-// A reduced angle and the sign to give the result.
+// A reduced angle and the sign to give the result; `lost` when x / 2 pi
+// fell below the exponent range (0 < |x| < 2 pi 10^-9999), so that the
+// angle is zero although x is not.
 struct Reduced {
     bcdnum angle;
     bool negative;
+    bool lost;
 };
 
 bcdnum with_sign(const bcdnum& v, bool negative) { return negative ? with_neg(v) : v; }
@@ -30,6 +34,7 @@ bcdnum with_sign(const bcdnum& v, bool negative) { return negative ? with_neg(v)
 // fraction and reduces to zero.
 Reduced sinred(const bcdnum& x) {
     const bcdnum q = divcore(k2pi, x);
+    const bool lost = is_zero(q) && !is_zero(x);
     const bcdnum f = fraccore(q);
     bcdnum r = mulcore(f, k2pi);
     bool negative = is_negative(r);
@@ -42,7 +47,7 @@ Reduced sinred(const bcdnum& x) {
     // 0 <= r < pi.
     const bcdnum past_pio2 = addcore(r, with_neg(kpio2));
     if (!is_negative(past_pio2)) r = addcore(kpi, with_neg(r));
-    return {r, negative};
+    return {r, negative, lost};
 }
 
 // Sine terms for a reduced angle of exponent e, -99 <= e <= -4.
@@ -86,10 +91,12 @@ bcdnum cosser(const bcdnum& y, int n) {
 // y = pi/2 - r when 0 < |y| < 10^-3; every other angle through rottan, as
 // t / sqrt(1 + t^2) with t = tan r. The sign of the reduction is set on the
 // result. Zero, and an x that reduces to zero, give canonical zero; markers
-// of x never reach the result.
+// of x never reach the result. An x too small for the reduction (below
+// 2 pi 10^-9999 in magnitude) is its own sine: its value is returned.
 bcdnum sincore(const bcdnum& x) {
     if (is_zero(x)) return zero_record();
     const Reduced red = sinred(x);
+    if (red.lost) return plain_value(x);
     const bcdnum& r = red.angle;
     if (is_zero(r)) return zero_record();
 
@@ -122,7 +129,8 @@ void bcdsin(const bcdnum* a, bcdnum* r) { *r = sincore(*a); }
 void bcdcos(const bcdnum* a, bcdnum* r) { *r = coscore(*a); }
 
 // 1 / sin a: kpmax (BCD_OVF) for a zero a; a zero sine of a non-zero a
-// reaches divcore and gives kpmax with BCD_OVF | BCD_ERR.
+// reaches divcore and gives kpmax with BCD_OVF | BCD_ERR. Below 2 pi 10^-9999
+// the sine is a itself, so 1/a.
 void bcdcsc(const bcdnum* a, bcdnum* r) {
     const bcdnum x = *a;
     *r = is_zero(x) ? kpmax : divcore(sincore(x), kp1);

@@ -2,6 +2,7 @@
 // bcdtan, bcdcot and bcdsin2.
 #include "core/core.h"
 #include "core/odd_series.h"
+#include "core/unit_distance.h"
 #include "trig/rotate.h"
 #include "trig/series_tables.h"
 #include "trig/trig.h"
@@ -79,7 +80,9 @@ bcdnum cotser(const bcdnum& y, int n) {
 }  // namespace
 
 // tancore: tan x.
-// The angle r reduced by tanred is returned itself below 10^-29, goes
+// An x below 10^-29 in magnitude is its own tangent: its value is returned
+// without reduction (which would shift a negative x by pi and lose it).
+// Otherwise the angle r reduced by tanred is returned itself below 10^-29, goes
 // through the tangent series below 10^-3 and through the cotangent series
 // of y = pi/2 - r when 0 < |y| < 10^-3; every other angle through rottan.
 // The sign of the reduction is set, not inverted, on the result: for
@@ -88,6 +91,7 @@ bcdnum cotser(const bcdnum& y, int n) {
 // an x that reduces to zero, give canonical zero.
 bcdnum tancore(const bcdnum& x) {
     if (is_zero(x)) return zero_record();
+    if (exponent(x) <= kNegligibleExponent) return plain_value(x);
     const Reduced red = tanred(x);
     const bcdnum& r = red.angle;
     if (is_zero(r)) return zero_record();
@@ -112,7 +116,8 @@ extern "C" {
 void bcdtan(const bcdnum* a, bcdnum* r) { *r = tancore(*a); }
 
 // 1 / tan a: kpmax (BCD_OVF) for a zero a; a zero tangent of a non-zero a
-// reaches divcore and gives kpmax with BCD_OVF | BCD_ERR.
+// reaches divcore and gives kpmax with BCD_OVF | BCD_ERR. Below 10^-29 the
+// tangent is a itself, so 1/a.
 void bcdcot(const bcdnum* a, bcdnum* r) {
     const bcdnum x = *a;
     *r = is_zero(x) ? kpmax : divcore(tancore(x), kp1);
@@ -120,8 +125,13 @@ void bcdcot(const bcdnum* a, bcdnum* r) {
 
 // |sin a| from t = tan a alone: sqrt(t / (1/t + t)), never negative. A zero
 // t gives zero: its reciprocal kpmax | BCD_ERR passes the sum unchanged and
-// divides the zero t to zero.
+// divides the zero t to zero. Below 10^-29, where t = a and its square is
+// negligible, |a| itself.
 void bcdsin2(const bcdnum* a, bcdnum* r) {
+    if (!is_zero(*a) && exponent(*a) <= kNegligibleExponent) {
+        *r = magnitude(plain_value(*a));
+        return;
+    }
     const bcdnum t = tancore(*a);
     const bcdnum w = divcore(t, kp1);
     const bcdnum s = addcore(w, t);
