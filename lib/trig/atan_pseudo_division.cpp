@@ -87,7 +87,7 @@ public:
         p_ = x_cut_.digit_count() - 1;
         if (p_ >= 17) {
             window_ = DecimalShift(p_ - 17);
-            x18_ = Vector::shifted_right<Vector::kLimbs>(x_cut_, window_).limb(0);
+            x18_ = Vector::shifted_right<1>(x_cut_, window_).limb(0);  // 18 digits
         }
     }
 
@@ -95,7 +95,7 @@ public:
     // is out of the estimate's range (or before X is known).
     int take(Vector& s) const {
         if (p_ < 17 || !s.below_power_of_ten(p_ + 2)) return -1;
-        const Vector top = Vector::shifted_right<2>(s, window_);
+        const Vector top = Vector::shifted_right<2>(s, window_);  // below 10^19; p <= 67
         uint64_t estimate = (top.limb(0) + top.limb(1) * limb_arith::kLimbBase) / (x18_ + 1);
         if (estimate > kMaxRotationsPerStep) estimate = kMaxRotationsPerStep;
         int taken = 0;
