@@ -11,8 +11,13 @@
 // by a reciprocal fixed at compile time. Sums and differences carry between
 // limbs in base 10^18; every limb stays below 10^18.
 //
-// Operations that take a `digits` bound may assume the source is below
-// 10^digits and work only on the limbs that can then be non-zero.
+// The hot operations take the number of live limbs (Live) as a template
+// argument: the source is below 10^(18 Live) (for a move by k places, the
+// moved value is), so that they work only on the limbs a step can touch and
+// their limb loops unroll; with_live_limbs turns a run-time count into one.
+// A move by k places reads the source's limbs k / 18 .. k / 18 + Live, the
+// last of them possibly the zero pad limb above the top, so Live may not
+// exceed M - k / 18 for an M-limb source.
 //
 // The 64 x 64 -> 128-bit product behind the splits uses the compiler's
 // 128-bit type where there is one; DECIMA_PORTABLE_ARITHMETIC (or a compiler
