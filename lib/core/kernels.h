@@ -21,8 +21,11 @@ struct KernelDigits {
     int adjust;
 };
 
-// Which branch a kernel takes where a closed-form shortcut stands beside the
-// exact computation. Only tests ask for `exact`; both give the same digits.
+// Which branch a kernel takes where a shortcut stands beside the exact
+// computation: the product rounded directly or the window formed (mul), the
+// last remainder judged by its leading digits or carried (div), the last root
+// chunk taken from its estimate or subtracted (sqrt). Only tests ask for
+// `exact`; both give the same digits.
 enum class KernelPath { shortcut, exact };
 
 // The product a * b as mulcore forms it: the 70-digit window of its two

@@ -5,6 +5,7 @@
 
 #include "constants.h"
 #include "core.h"
+#include "decoded_constants.h"
 
 namespace decima {
 
@@ -24,6 +25,19 @@ inline Operand odd_series(const bcdnum* c, const Operand& r, int n) {
 }
 
 inline bcdnum odd_series(const bcdnum* c, const bcdnum& r, int n) { return encode(odd_series(c, decode(r), n)); }
+
+// The same over a table of decoded coefficients (c[0] is not read; the
+// decoded kp1 stands for it).
+inline Operand odd_series(const Operand* c, const Operand& r, int n) {
+    const Operand r2 = mulcore(r, r);
+    Operand u = mulcore(c[n - 1], r2);
+    for (int k = n - 2; k >= 1; --k) {
+        u = addcore(c[k], u);
+        u = mulcore(u, r2);
+    }
+    u = addcore(decoded::kp1, u);
+    return mulcore(r, u);
+}
 
 }  // namespace decima
 

@@ -1,49 +1,70 @@
-// Exact comparison with 1 and the exact 1 - |x|.
+// Exact comparison with 1 and the exact 1 - |x|, on the packed words of the
+// decoded operand.
 #include "unit_distance.h"
 
-#include "bcd_format.h"
-#include "digit_window.h"
-#include "result.h"
+#include "packed_arith.h"
 
 namespace decima {
 
 // The first non-zero digit d_p has weight 10^(e - p); |x| = 1 exactly when
 // that weight is 1, d_p is 1 and no digit follows it.
-int compare_magnitude_with_one(const bcdnum& x) {
-    int p = 0;
-    while (p < kDigits && digit(x, p) == 0) ++p;
-    if (p == kDigits) return -1;
-    const int weight = exponent(x) - p;
+int compare_magnitude_with_one(const Operand& x) {
+    const int p = leading_zero_digits(x.digits);  // positions 58..63 are zero
+    if (p >= kDigits) return -1;
+    const int weight = x.exponent - p;
     if (weight != 0) return weight > 0 ? 1 : -1;
-    if (digit(x, p) > 1) return 1;
-    for (int i = p + 1; i < kDigits; ++i) {
-        if (digit(x, i) != 0) return 1;
-    }
-    return 0;
+    if (digit_at(x.digits, p) > 1) return 1;
+    const PackedDigits rest = digits_from(x.digits, p + 1);
+    return (rest.w[0] | rest.w[1] | rest.w[2] | rest.w[3]) != 0 ? 1 : 0;
 }
 
-// 1 at position 0, |x| = d0.d1 ... d57 E-k at positions k..k+57: the
-// difference over positions 0..k+57 is exact and at least 10^-58 short of
-// 1 in the first 58 positions after the point, so it starts at position 1
-// or later and its 58 digits from there are the cut result. Beyond the
-// window (k > 60) only the 58 nines after the point can remain.
-bcdnum one_minus_magnitude(const bcdnum& x) {
-    constexpr int kFarthest = 60;
-    const int k = exponent(x) < -kFarthest ? kFarthest + 1 : -exponent(x);
-    DigitWindow w;
-    if (k > kFarthest) {
-        w.clear();
-        for (int p = 1; p <= kDigits; ++p) w.set_digit(p, 9);
-    } else {
-        DigitWindow v;
-        w.set_digit(0, 1);
-        v.load_mantissa(x, k);
-        w.sub(v, 0, k + kDigits - 1);
-    }
-    // 0 < 1 - |x| < 1.
-    const int lead = w.first_nonzero(1, kDigits);
-    if (lead < 0) return zero_record();
-    return make_result(0, -lead, w, lead);
+int compare_magnitude_with_one(const bcdnum& x) { return compare_magnitude_with_one(decode(x)); }
+
+namespace {
+
+// 10^58 - q for 0 < q < 10^58, q's 58 digits at positions 0..57: the nines'
+// complement of q (no digit borrows) plus one unit at position 57.
+PackedDigits complement_from_ten_power(const PackedDigits& q) {
+    constexpr uint64_t kLastNines = 0x9999999999000000u;  // positions 48..57
+    PackedDigits d{{packed::kNines - q.w[0], packed::kNines - q.w[1], packed::kNines - q.w[2], kLastNines - q.w[3]}};
+    increment_at(d, kDigits - 1);
+    return d;
 }
+
+}  // namespace
+
+// With |x| = m 10^(-k-57), m the 58-digit integer of the mantissa and
+// k = -e >= 1, the digits of 1 - |x| after the point, cut after 1E-58, are
+// floor(10^58 (1 - |x|)) = 10^58 - ceil(m / 10^(k-1)):
+//   k = 1: 10^58 - m exactly, its first non-zero digit at position z + 1
+//          after the point (z leading zeros), so 1 - |x| has exponent
+//          -1 - z;
+//   k > 1: 1 - |x| > 0.99, exponent -1; ceil(m / 10^(k-1)) is m moved k - 1
+//          places down, plus one when a non-zero digit was moved out (1 for
+//          every k > 58).
+Operand one_minus_magnitude(const Operand& x) {
+    const int k = -x.exponent;
+    const PackedDigits m = decimal_digits(x.digits);
+    if (k <= 1) {
+        const PackedDigits d = complement_from_ten_power(m);
+        // 0 < 10^58 - m: m < 10^58.
+        const int z = leading_zero_digits(d);
+        if (z >= kDigits) return zero_operand();
+        return with_exponent(Operand{0, 0, shifted_left(d, z)}, -1 - z);
+    }
+    PackedDigits q{{0, 0, 0, 0}};
+    bool moved_out;
+    if (k - 1 >= kDigits) {
+        moved_out = true;
+    } else {
+        q = first_digits(shifted_right(m, k - 1), kDigits);
+        const PackedDigits out = digits_from(m, kDigits - (k - 1));
+        moved_out = (out.w[0] | out.w[1] | out.w[2] | out.w[3]) != 0;
+    }
+    if (moved_out) increment_at(q, kDigits - 1);
+    return with_exponent(Operand{0, 0, complement_from_ten_power(q)}, -1);
+}
+
+bcdnum one_minus_magnitude(const bcdnum& x) { return encode(one_minus_magnitude(decode(x))); }
 
 }  // namespace decima

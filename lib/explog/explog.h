@@ -3,6 +3,7 @@
 #ifndef DECIMA_EXPLOG_EXPLOG_H
 #define DECIMA_EXPLOG_EXPLOG_H
 
+#include "core/operand.h"
 #include "decima.h"
 
 namespace decima {
@@ -20,6 +21,22 @@ bcdnum powcore(const bcdnum& x, const bcdnum& y);
 // c[0] + c[1] x + ... + c[n] x^n by Horner's rule; reads only c[0..n].
 // n = 0 gives c[0]; n < 0 gives canonical zero.
 bcdnum polycore(const bcdnum& x, const bcdnum* c, int n);
+
+// The same over decoded operands, for chains of core calls: each gives
+// exactly the operand that decoding the record routine's result gives.
+Operand lncore(const Operand& x);
+Operand expcore(const Operand& x);
+Operand powcore(const Operand& x, const Operand& y);
+
+// e^|x| and e^-|x| from one reduction and one pseudo-multiplication:
+// `up` is expcore(|x|) and `down` the reciprocal that expcore(-|x|) takes of
+// that same value (canonical zero where its exponent is 9999, kpmax
+// included), so that each is exactly what expcore gives for its sign.
+struct ExponentialPair {
+    Operand up;    // expcore(|x|)
+    Operand down;  // expcore(-|x|)
+};
+ExponentialPair exponential_pair(const Operand& x);
 
 }  // namespace decima
 

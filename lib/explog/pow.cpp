@@ -1,5 +1,7 @@
 // Power: powcore and bcdpow.
 #include "core/core.h"
+#include "core/decoded_constants.h"
+#include "core/operand_values.h"
 #include "explog.h"
 
 namespace decima {
@@ -7,19 +9,18 @@ namespace decima {
 namespace {
 
 // True when y (non-zero) has a non-zero digit after its units digit.
-bool has_fraction(const bcdnum& y) {
-    const int e = exponent(y);
+bool has_fraction(const Operand& y) {
+    const int e = y.exponent;
     if (e < 0) return true;
-    for (int i = e + 1; i < kDigits; ++i) {
-        if (digit(y, i) != 0) return true;
-    }
-    return false;
+    if (e >= kDigits - 1) return false;
+    const PackedDigits fraction = digits_from(y.digits, e + 1);  // positions 58..63 are zero
+    return (fraction.w[0] | fraction.w[1] | fraction.w[2] | fraction.w[3]) != 0;
 }
 
 // True when the integer y is odd: its units digit (mantissa digit e) is
 // odd. From exponent 58 on y is a multiple of ten.
-bool is_odd_integer(const bcdnum& y) {
-    const int e = exponent(y);
+bool is_odd_integer(const Operand& y) {
+    const int e = y.exponent;
     return e < kDigits && digit(y, e) % 2 != 0;
 }
 
@@ -33,32 +34,27 @@ bool is_odd_integer(const bcdnum& y) {
 //   x zero: y zero kp1, y negative kpmax, y positive canonical zero
 //   y zero, x non-zero                       kp1
 //   x negative, y not an integer             zero with flag byte BCD_ERR
-bcdnum powcore(const bcdnum& x, const bcdnum& y) {
+Operand powcore(const Operand& x, const Operand& y) {
     if (is_zero(x)) {
-        if (is_zero(y)) return kp1;
-        return is_negative(y) ? kpmax : zero_record();
+        if (is_zero(y)) return decoded::kp1;
+        return is_negative(y) ? decoded::kpmax : zero_operand();
     }
-    if (is_zero(y)) return kp1;
+    if (is_zero(y)) return decoded::kp1;
 
     unsigned char sign = 0;
-    bcdnum base = x;
+    Operand base = x;
     if (is_negative(x)) {
-        if (has_fraction(y)) {
-            bcdnum err{};
-            err.flags = BCD_ERR;
-            return err;
-        }
+        if (has_fraction(y)) return marked(zero_operand(), BCD_ERR);
         if (is_odd_integer(y)) sign = BCD_NEG;
         base = magnitude(x);
     }
-
-    bcdnum r = expcore(mulcore(lncore(base), y));
-    r.flags = static_cast<unsigned char>(r.flags | sign);
-    return r;
+    return marked(expcore(mulcore(lncore(base), y)), sign);
 }
+
+bcdnum powcore(const bcdnum& x, const bcdnum& y) { return encode(powcore(decode(x), decode(y))); }
 
 }  // namespace decima
 
 using namespace decima;
 
-extern "C" void bcdpow(const bcdnum* a, const bcdnum* b, bcdnum* r) { *r = powcore(*a, *b); }
+extern "C" void bcdpow(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, powcore(decode(*a), decode(*b))); }

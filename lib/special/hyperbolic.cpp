@@ -7,7 +7,15 @@
 // kpmax, sinh and cosh are e^(|x| - ln 2) while that is representable and
 // saturate with BCD_OVF beyond. Elsewhere sinh of a small x still loses
 // digits to the cancellation.
+//
+// e^x and e^-x come from one reduction of |x| (exponential_pair), exactly
+// the two values expcore gives. Values pass between the core calls as
+// decoded operands; each export decodes its argument and encodes its result
+// once.
 #include "core/core.h"
+#include "core/decoded_constants.h"
+#include "core/operand_literal.h"
+#include "core/operand_values.h"
 #include "core/unit_distance.h"
 #include "explog/explog.h"
 #include "special/special.h"
@@ -19,24 +27,39 @@ namespace {
 // Below 1E-29 in magnitude x^2 is negligible beside 1.
 constexpr int kNegligibleSquare = -30;
 
-bool negligible_square(const bcdnum& x) { return !is_zero(x) && exponent(x) <= kNegligibleSquare; }
+// e/2 as mulcore(expcore(kp1), kphalf) forms it (e^1 halved): a constant of
+// the library's own arithmetic, not e/2 rounded.
+constexpr Operand kHalfE = operand_literal("+1.359140914229522617680143735676331248878623546849979787484E+0000");
+
+bool negligible_square(const Operand& x) { return !is_zero(x) && x.exponent <= kNegligibleSquare; }
 
 // e^(|x| - ln 2), which is sinh |x| and cosh x once e^|x| has saturated
 // (e^-|x| is far below its last digit), as e^(|x| - 1) (e/2): |x| - 1 is
 // exact where |x| is this large, so the argument keeps every digit; e/2 is
-// e^1 halved by mulcore, and the product is rounded by mulcore. Where the
-// product leaves the range (it saturates in mulcore, or e^(|x| - 1) already
-// has), kpmax or, for a negative sinh, kmmax (BCD_OVF).
-bcdnum half_of_large_exponential(const bcdnum& x, bool negative) {
-    const bcdnum e_below = expcore(addcore(magnitude(x), km1));
-    const bcdnum half_e = mulcore(expcore(kp1), kphalf);
-    const bcdnum e = mulcore(e_below, half_e);
-    if ((e_below.flags & BCD_OVF) != 0 || (e.flags & BCD_OVF) != 0) return exponent_overflow(negative);
-    return negative ? with_neg(e) : e;
+// e^1 halved by mulcore (kHalfE), and the product is rounded by mulcore.
+// Where the product leaves the range (it saturates in mulcore, or
+// e^(|x| - 1) already has), kpmax or, for a negative sinh, kmmax (BCD_OVF).
+Operand half_of_large_exponential(const Operand& x, bool negative) {
+    const Operand e_below = expcore(addcore(magnitude(x), decoded::km1));
+    const Operand e = mulcore(e_below, kHalfE);
+    if ((e_below.flags & BCD_OVF) != 0 || (e.flags & BCD_OVF) != 0) return saturated_operand(negative);
+    return with_sign(e, negative);
 }
 
 // e^|x| saturated to kpmax (expcore marks nothing else).
-bool saturated(const bcdnum& e) { return (e.flags & BCD_OVF) != 0; }
+bool saturated(const Operand& e) { return (e.flags & BCD_OVF) != 0; }
+
+// e^x and e^-x, each exactly as expcore gives it.
+struct Exponentials {
+    Operand of_x;
+    Operand of_minus_x;
+};
+
+Exponentials exponentials(const Operand& x) {
+    const ExponentialPair pair = exponential_pair(x);
+    if (is_negative(x)) return {pair.down, pair.up};
+    return {pair.up, pair.down};
+}
 
 }  // namespace
 
@@ -45,37 +68,38 @@ bool saturated(const bcdnum& e) { return (e.flags & BCD_OVF) != 0; }
 // then multiplied with 1/2 as operand A. 0 < |x| < 1E-29 gives x (its value,
 // without markers); where e^|x| saturates, +-e^(|x| - ln 2) or the
 // saturation value of the sign.
-bcdnum sinhcore(const bcdnum& x) {
+Operand sinhcore(const Operand& x) {
     if (negligible_square(x)) return plain_value(x);
-    const bcdnum exp_x = expcore(x);
-    const bcdnum exp_minus_x = expcore(negated(x));  // sign inverted also on a zero
-    if (saturated(is_negative(x) ? exp_minus_x : exp_x)) return half_of_large_exponential(x, is_negative(x));
-    const bcdnum difference = addcore(negated(exp_minus_x), exp_x);
-    return mulcore(kphalf, difference);
+    const Exponentials e = exponentials(x);
+    if (saturated(is_negative(x) ? e.of_minus_x : e.of_x)) return half_of_large_exponential(x, is_negative(x));
+    const Operand difference = addcore(negated(e.of_minus_x), e.of_x);
+    return mulcore(decoded::kphalf, difference);
 }
 
 // coshcore: (e^-x + e^x) / 2.
 // The sum is formed with e^-x as operand A; the half is operand B of the
 // product. Where e^|x| saturates, e^(|x| - ln 2) or kpmax.
-bcdnum coshcore(const bcdnum& x) {
-    const bcdnum exp_x = expcore(x);
-    const bcdnum exp_minus_x = expcore(negated(x));
-    if (saturated(is_negative(x) ? exp_minus_x : exp_x)) return half_of_large_exponential(x, false);
-    const bcdnum sum = addcore(exp_minus_x, exp_x);
-    return mulcore(sum, kphalf);
+Operand coshcore(const Operand& x) {
+    const Exponentials e = exponentials(x);
+    if (saturated(is_negative(x) ? e.of_minus_x : e.of_x)) return half_of_large_exponential(x, false);
+    const Operand sum = addcore(e.of_minus_x, e.of_x);
+    return mulcore(sum, decoded::kphalf);
 }
 
 // tanhcore: (e^x - e^-x) / (e^-x + e^x), divcore's rounding.
 // Exactly +-1 once e^-|x| lies beyond the 58th digit of e^|x| (|x| >= 67
 // or so), up to the saturation of e^|x|. 0 < |x| < 1E-29 gives x.
-bcdnum tanhcore(const bcdnum& x) {
+Operand tanhcore(const Operand& x) {
     if (negligible_square(x)) return plain_value(x);
-    const bcdnum exp_x = expcore(x);
-    const bcdnum exp_minus_x = expcore(negated(x));
-    const bcdnum sum = addcore(exp_minus_x, exp_x);
-    const bcdnum difference = addcore(exp_x, negated(exp_minus_x));
+    const Exponentials e = exponentials(x);
+    const Operand sum = addcore(e.of_minus_x, e.of_x);
+    const Operand difference = addcore(e.of_x, negated(e.of_minus_x));
     return divcore(sum, difference);  // difference / sum
 }
+
+bcdnum sinhcore(const bcdnum& x) { return encode(sinhcore(decode(x))); }
+bcdnum coshcore(const bcdnum& x) { return encode(coshcore(decode(x))); }
+bcdnum tanhcore(const bcdnum& x) { return encode(tanhcore(decode(x))); }
 
 }  // namespace decima
 
@@ -83,32 +107,26 @@ using namespace decima;
 
 extern "C" {
 
-void bcdsinh(const bcdnum* a, bcdnum* r) { *r = sinhcore(*a); }
+void bcdsinh(const bcdnum* a, bcdnum* r) { encode_to(r, sinhcore(decode(*a))); }
 
-void bcdcosh(const bcdnum* a, bcdnum* r) { *r = coshcore(*a); }
+void bcdcosh(const bcdnum* a, bcdnum* r) { encode_to(r, coshcore(decode(*a))); }
 
-void bcdtanh(const bcdnum* a, bcdnum* r) { *r = tanhcore(*a); }
+void bcdtanh(const bcdnum* a, bcdnum* r) { encode_to(r, tanhcore(decode(*a))); }
 
 // 1 / tanh a (1/a below 1E-29). A zero argument of either sign gives kpmax
 // with BCD_OVF alone.
 void bcdcoth(const bcdnum* a, bcdnum* r) {
-    if (is_zero(*a)) {
-        *r = kpmax;
-        return;
-    }
-    *r = divcore(tanhcore(*a), kp1);
+    const Operand x = decode(*a);
+    encode_to(r, is_zero(x) ? decoded::kpmax : divcore(tanhcore(x), decoded::kp1));
 }
 
 // 1 / sinh a (1/a below 1E-29), with the zero handling of bcdcoth.
 void bcdcsch(const bcdnum* a, bcdnum* r) {
-    if (is_zero(*a)) {
-        *r = kpmax;
-        return;
-    }
-    *r = divcore(sinhcore(*a), kp1);
+    const Operand x = decode(*a);
+    encode_to(r, is_zero(x) ? decoded::kpmax : divcore(sinhcore(x), decoded::kp1));
 }
 
 // 1 / cosh a; cosh is never below 1, so there is no zero test.
-void bcdsech(const bcdnum* a, bcdnum* r) { *r = divcore(coshcore(*a), kp1); }
+void bcdsech(const bcdnum* a, bcdnum* r) { encode_to(r, divcore(coshcore(decode(*a)), decoded::kp1)); }
 
 }

@@ -1,5 +1,8 @@
-// Hypotenuse: hypotcore and bcdhypot.
+// Hypotenuse: hypotcore and bcdhypot. Values pass between the core calls as
+// decoded operands; the export decodes its arguments and encodes its result
+// once.
 #include "core/core.h"
+#include "core/operand_values.h"
 #include "special/special.h"
 
 namespace decima {
@@ -12,27 +15,25 @@ namespace {
 constexpr int kLargeExponent = 4999;
 constexpr int kSmallExponent = -5000;
 
-bool square_may_leave_range(const bcdnum& x) {
-    return !is_zero(x) && (exponent(x) >= kLargeExponent || exponent(x) <= kSmallExponent);
+bool square_may_leave_range(const Operand& x) {
+    return !is_zero(x) && (x.exponent >= kLargeExponent || x.exponent <= kSmallExponent);
 }
 
 // x / 10^e: x with its exponent lowered by e, exactly; zero when that falls
 // below the range (x is then far below the 58th digit of the larger operand,
 // which lies between 1 and 10).
-bcdnum scaled_down(const bcdnum& x, int e) {
+Operand scaled_down(const Operand& x, int e) {
     if (is_zero(x)) return x;
-    const int shifted = exponent(x) - e;
-    if (shifted < -kMaxExponent) return zero_record();
-    bcdnum r = x;
-    set_exponent(r, shifted);
-    return r;
+    const int shifted = x.exponent - e;
+    if (shifted < -kMaxExponent) return zero_operand();
+    return with_exponent(x, shifted);
 }
 
 // sqrt(a^2 + b^2) as formed below: both squares by mulcore, their sum by
 // addcore (a^2 first), the root truncated.
-bcdnum root_of_squares(const bcdnum& a, const bcdnum& b) {
-    const bcdnum a_squared = mulcore(a, a);
-    const bcdnum b_squared = mulcore(b, b);
+Operand root_of_squares(const Operand& a, const Operand& b) {
+    const Operand a_squared = mulcore(a, a);
+    const Operand b_squared = mulcore(b, b);
     return sqrtcore(addcore(a_squared, b_squared));
 }
 
@@ -48,18 +49,19 @@ bcdnum root_of_squares(const bcdnum& a, const bcdnum& b) {
 // exponent, m sqrt(1 + (n/m)^2) = 10^e sqrt((a/10^e)^2 + (b/10^e)^2), the
 // scaling exact and the root formed as above. A result beyond the range
 // saturates to kpmax (BCD_OVF).
-bcdnum hypotcore(const bcdnum& a, const bcdnum& b) {
+Operand hypotcore(const Operand& a, const Operand& b) {
     if (!square_may_leave_range(a) && !square_may_leave_range(b)) return root_of_squares(a, b);
-    const int ea = is_zero(a) ? -kMaxExponent : exponent(a);
-    const int eb = is_zero(b) ? -kMaxExponent : exponent(b);
+    const int ea = is_zero(a) ? -kMaxExponent : a.exponent;
+    const int eb = is_zero(b) ? -kMaxExponent : b.exponent;
     const int e = ea > eb ? ea : eb;
-    bcdnum r = root_of_squares(scaled_down(a, e), scaled_down(b, e));
+    const Operand r = root_of_squares(scaled_down(a, e), scaled_down(b, e));
     // 1 <= r < 100 before the power of ten is put back.
-    const int er = exponent(r) + e;
-    if (er > kMaxExponent) return exponent_overflow(false);
-    set_exponent(r, er);
-    return r;
+    const int er = r.exponent + e;
+    if (er > kMaxExponent) return saturated_operand(false);
+    return with_exponent(r, er);
 }
+
+bcdnum hypotcore(const bcdnum& a, const bcdnum& b) { return encode(hypotcore(decode(a), decode(b))); }
 
 }  // namespace decima
 
@@ -67,6 +69,6 @@ using namespace decima;
 
 extern "C" {
 
-void bcdhypot(const bcdnum* a, const bcdnum* b, bcdnum* r) { *r = hypotcore(*a, *b); }
+void bcdhypot(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, hypotcore(decode(*a), decode(*b))); }
 
 }

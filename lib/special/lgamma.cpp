@@ -1,12 +1,14 @@
-// Log-gamma: lgamcore and bcdlgamma.
-#include "core/constants.h"
+// Log-gamma: lgamcore and bcdlgamma. Values pass between the core calls as
+// decoded operands, the coefficients and constants decoded at compile time;
+// the export decodes its argument and encodes its result once.
 #include "core/core.h"
-#include "core/record_literal.h"
+#include "core/decoded_constants.h"
+#include "core/operand_literal.h"
+#include "core/operand_values.h"
 #include "core/unit_distance.h"
 #include "explog/explog.h"
-#include "special/lgamma_tables.h"
+#include "special/decoded_lgamma.h"
 #include "special/special.h"
-#include "special/stirling_table.h"
 #include "trig/trig.h"
 
 namespace decima {
@@ -21,33 +23,22 @@ constexpr int kTaylorExponent = -11;
 // x below 1E-29: -ln x - gamma x, the next term (zeta(2)/2) x^2 negligible.
 constexpr int kTinyExponent = -30;
 
-constexpr bcdnum kMinusTwo = bcd_literal("-2.000000000000000000000000000000000000000000000000000000000E+0000");
+constexpr Operand kMinusTwo = operand_literal("-2.000000000000000000000000000000000000000000000000000000000E+0000");
+constexpr Operand kMinusHalf = with_neg(decoded::kphalf);
 
-// The integer v, 1 <= v <= 99, as a record.
-bcdnum small_integer(int v) {
-    bcdnum r{};
-    if (v >= 10) {
-        set_digit(r, 0, v / 10);
-        set_digit(r, 1, v % 10);
-        set_exponent(r, 1);
-    } else {
-        set_digit(r, 0, v);
+// The integers 0..30 as records give them (small_integer_operand), for the
+// shifts of the recurrence.
+struct SmallIntegers {
+    Operand v[kStirlingFrom + 1];
+    constexpr SmallIntegers() : v{} {
+        for (int j = 0; j <= kStirlingFrom; ++j) v[j] = small_integer_operand(j);
     }
-    return r;
-}
-
-// True when the mantissa of x is d.000...0.
-bool is_single_digit(const bcdnum& x, int d) {
-    if (digit(x, 0) != d) return false;
-    for (int i = 1; i < kDigits; ++i) {
-        if (digit(x, i) != 0) return false;
-    }
-    return true;
-}
+};
+constexpr SmallIntegers kSmallIntegers{};
 
 // x >= 30 for a positive x.
-bool in_stirling_range(const bcdnum& x) {
-    const int e = exponent(x);
+bool in_stirling_range(const Operand& x) {
+    const int e = x.exponent;
     return e >= 2 || (e == 1 && digit(x, 0) * 10 >= kStirlingFrom);
 }
 
@@ -55,29 +46,29 @@ bool in_stirling_range(const bcdnum& x) {
 //   (x - 1/2) ln x - x + ln sqrt(2 pi) + (c0 + c1 z + ... + c27 z^27) / x,
 // z = 1/x^2; full precision from x = 30 on. Where the product
 // (x - 1/2) ln x saturates (x above about 4.3E+9995) the result is kpmax.
-bcdnum stirling(const bcdnum& x) {
-    const bcdnum x_minus_half = addcore(x, with_neg(kphalf));
-    const bcdnum log_x = lncore(x);
-    const bcdnum product = mulcore(log_x, x_minus_half);
-    if ((product.flags & BCD_OVF) != 0) return kpmax;
-    const bcdnum less_x = addcore(product, with_neg(x));  // -|x| as operand B
-    const bcdnum leading = addcore(less_x, klnsqrt2pi);
+Operand stirling(const Operand& x) {
+    const Operand x_minus_half = addcore(x, kMinusHalf);
+    const Operand log_x = lncore(x);
+    const Operand product = mulcore(log_x, x_minus_half);
+    if ((product.flags & BCD_OVF) != 0) return decoded::kpmax;
+    const Operand less_x = addcore(product, with_neg(x));  // -|x| as operand B
+    const Operand leading = addcore(less_x, decoded::klnsqrt2pi);
 
-    const bcdnum z = divcore(mulcore(x, x), kp1);  // 1 / x^2
-    bcdnum sum = mulcore(stirser[kStirlingTerms - 1], z);
+    const Operand z = divcore(mulcore(x, x), decoded::kp1);  // 1 / x^2
+    Operand sum = mulcore(decoded::stirser[kStirlingTerms - 1], z);
     for (int j = kStirlingTerms - 2; j >= 1; --j) {
-        sum = mulcore(addcore(stirser[j], sum), z);
+        sum = mulcore(addcore(decoded::stirser[j], sum), z);
     }
     // sum = (((c27 z + c26) z + ...) z + c1) z
-    const bcdnum series = addcore(stirser[0], sum);
-    const bcdnum correction = divcore(x, series);  // series / x
+    const Operand series = addcore(decoded::stirser[0], sum);
+    const Operand correction = divcore(x, series);  // series / x
     return addcore(correction, leading);
 }
 
 // e (c[0] + e (c[1] + ... + e c[5])) in Horner form, every product by
 // mulcore and every sum by addcore with the coefficient first.
-bcdnum taylor(const bcdnum* c, const bcdnum& e) {
-    bcdnum u = mulcore(c[kTaylorTerms - 1], e);
+Operand taylor(const Operand* c, const Operand& e) {
+    Operand u = mulcore(c[kTaylorTerms - 1], e);
     for (int k = kTaylorTerms - 2; k >= 1; --k) u = mulcore(addcore(c[k], u), e);
     u = addcore(c[0], u);
     return mulcore(e, u);
@@ -86,35 +77,35 @@ bcdnum taylor(const bcdnum* c, const bcdnum& e) {
 // ln Gamma(x) = ln Gamma(x + n) - ln(x (x + 1) ... (x + n - 1)) for
 // 0 < x < 30, with the smallest n that makes x + n >= 30. Every x + j is
 // truncated by addcore, the product rounded by mulcore term by term.
-bcdnum shifted(const bcdnum& x) {
+Operand shifted(const Operand& x) {
     // floor x, 0..29, from the integer part's one or two digits.
-    const bcdnum whole = intcore(x);
+    const Operand whole = intcore(x);
     int floor_x = 0;
-    if (!is_zero(whole)) floor_x = exponent(whole) == 1 ? digit(whole, 0) * 10 + digit(whole, 1) : digit(whole, 0);
+    if (!is_zero(whole)) floor_x = whole.exponent == 1 ? digit(whole, 0) * 10 + digit(whole, 1) : digit(whole, 0);
     const int n = kStirlingFrom - floor_x;
-    bcdnum product = x;
-    for (int j = 1; j < n; ++j) product = mulcore(product, addcore(x, small_integer(j)));
-    const bcdnum y = addcore(x, small_integer(n));  // 30 <= y < 31
+    Operand product = x;
+    for (int j = 1; j < n; ++j) product = mulcore(product, addcore(x, kSmallIntegers.v[j]));
+    const Operand y = addcore(x, kSmallIntegers.v[n]);  // 30 <= y < 31
     return addcore(stirling(y), negated(lncore(product)));
 }
 
 // ln Gamma of a positive x.
-bcdnum positive_lgamma(const bcdnum& x) {
+Operand positive_lgamma(const Operand& x) {
     if (in_stirling_range(x)) return stirling(x);
-    const int e = exponent(x);
-    if (e == 0 && (is_single_digit(x, 1) || is_single_digit(x, 2))) return zero_record();
+    const int e = x.exponent;
+    if (e == 0 && (is_single_digit(x, 1) || is_single_digit(x, 2))) return zero_operand();
     if (e <= kTinyExponent) {
         // -ln x - gamma x
-        return addcore(negated(lncore(x)), negated(mulcore(keuler, x)));
+        return addcore(negated(lncore(x)), negated(mulcore(decoded::keuler, x)));
     }
     // x - 1 and x - 2, exact near 1 and 2.
     if (e == 0 || e == -1) {
-        const bcdnum from_one = e == 0 ? addcore(x, km1) : negated(one_minus_magnitude(x));
-        if (exponent(from_one) <= kTaylorExponent) return taylor(lgamma1ser, from_one);
+        const Operand from_one = e == 0 ? addcore(x, decoded::km1) : negated(one_minus_magnitude(x));
+        if (from_one.exponent <= kTaylorExponent) return taylor(decoded::lgamma1ser, from_one);
         if (e == 0) {
-            const bcdnum from_two = addcore(x, kMinusTwo);
-            const bool near_two = !is_zero(from_two) && exponent(from_two) <= kTaylorExponent;
-            if (near_two) return taylor(lgamma2ser, from_two);
+            const Operand from_two = addcore(x, kMinusTwo);
+            const bool near_two = !is_zero(from_two) && from_two.exponent <= kTaylorExponent;
+            if (near_two) return taylor(decoded::lgamma2ser, from_two);
         }
     }
     return shifted(x);
@@ -124,12 +115,12 @@ bcdnum positive_lgamma(const bcdnum& x) {
 //   ln pi - ln |sin(pi f)| - ln Gamma(1 - x),
 // f the exact fraction of x; the sine is taken of pi g with g = |f| or
 // 1 - |f|, whichever is at most 1/2, so that it does not cancel.
-bcdnum reflected(const bcdnum& x, const bcdnum& f) {
-    bcdnum g = magnitude(f);
-    if (exponent(g) == -1 && digit(g, 0) >= 5) g = one_minus_magnitude(g);
-    const bcdnum sine = sincore(mulcore(kpi, g));
-    const bcdnum one_minus_x = addcore(kp1, magnitude(x));
-    const bcdnum log_ratio = addcore(klnpi, negated(lncore(sine)));
+Operand reflected(const Operand& x, const Operand& f) {
+    Operand g = magnitude(f);
+    if (g.exponent == -1 && digit(g, 0) >= 5) g = one_minus_magnitude(g);
+    const Operand sine = sincore(mulcore(decoded::kpi, g));
+    const Operand one_minus_x = addcore(decoded::kp1, magnitude(x));
+    const Operand log_ratio = addcore(decoded::klnpi, negated(lncore(sine)));
     return addcore(log_ratio, negated(positive_lgamma(one_minus_x)));
 }
 
@@ -147,13 +138,15 @@ bcdnum reflected(const bcdnum& x, const bcdnum& f) {
 //                             included
 //   other x < 0               the reflection
 // Markers of x are not examined.
-bcdnum lgamcore(const bcdnum& x) {
-    if (is_zero(x)) return kpmax;
+Operand lgamcore(const Operand& x) {
+    if (is_zero(x)) return decoded::kpmax;
     if (!is_negative(x)) return positive_lgamma(x);
-    const bcdnum f = fraccore(x);
-    if (is_zero(f)) return kpmax;
+    const Operand f = fraccore(x);
+    if (is_zero(f)) return decoded::kpmax;
     return reflected(x, f);
 }
+
+bcdnum lgamcore(const bcdnum& x) { return encode(lgamcore(decode(x))); }
 
 }  // namespace decima
 
@@ -161,6 +154,6 @@ using namespace decima;
 
 extern "C" {
 
-void bcdlgamma(const bcdnum* a, bcdnum* r) { *r = lgamcore(*a); }
+void bcdlgamma(const bcdnum* a, bcdnum* r) { encode_to(r, lgamcore(decode(*a))); }
 
 }

@@ -1,6 +1,10 @@
 // Arcsine family: asincore and the exports bcdasin, bcdacos, bcdacsc and
-// bcdasec, all through the arctangent.
+// bcdasec, all through the arctangent. Values pass between the core calls
+// as decoded operands; each export decodes its argument and encodes its
+// result once.
 #include "core/core.h"
+#include "core/decoded_constants.h"
+#include "core/operand_values.h"
 #include "core/unit_distance.h"
 #include "trig/trig.h"
 
@@ -10,28 +14,24 @@ namespace {
 
 // Zero with BCD_ERR: the value of every argument outside a domain,
 // positive whatever the argument's sign.
-bcdnum domain_error() {
-    bcdnum r{};
-    r.flags = BCD_ERR;
-    return r;
-}
+constexpr Operand kDomainError = marked(zero_operand(), BCD_ERR);
 
 // kpio2 with the sign bit of x: the arcsine of +-1.
-bcdnum signed_pio2(const bcdnum& x) { return is_negative(x) ? with_neg(kpio2) : kpio2; }
+Operand signed_pio2(const Operand& x) { return with_sign(decoded::kpio2, is_negative(x)); }
 
 // pi/2 - u: u with its sign bit inverted, kpio2 second.
-bcdnum pio2_minus(const bcdnum& u) { return addcore(negated(u), kpio2); }
+Operand pio2_minus(const Operand& u) { return addcore(negated(u), decoded::kpio2); }
 
 // 1 - x^2 for |x| < 1: x^2 rounded by mulcore, the difference truncated by
 // addcore. Where that difference vanishes (x^2 rounds to within 1E-57 of 1,
 // for |x| a few units of 1E-58 below 1) it is formed as (1 - |x|)(1 + |x|)
 // instead, with the exact 1 - |x| as operand A and 1 + |x| truncated by
 // addcore.
-bcdnum one_minus_square(const bcdnum& x) {
-    const bcdnum s = mulcore(x, x);
-    const bcdnum d = addcore(kp1, with_neg(s));
+Operand one_minus_square(const Operand& x) {
+    const Operand s = mulcore(x, x);
+    const Operand d = addcore(decoded::kp1, with_neg(s));
     if (!is_zero(d)) return d;
-    return mulcore(one_minus_magnitude(x), addcore(kp1, magnitude(x)));
+    return mulcore(one_minus_magnitude(x), addcore(decoded::kp1, magnitude(x)));
 }
 
 }  // namespace
@@ -42,14 +42,16 @@ bcdnum one_minus_square(const bcdnum& x) {
 // difference 1 - x^2 of one_minus_square is rooted (sqrtcore) and divides x
 // (divcore). Zero gives canonical zero; markers of x do not reach the
 // result.
-bcdnum asincore(const bcdnum& x) {
-    if (is_zero(x)) return k0;
+Operand asincore(const Operand& x) {
+    if (is_zero(x)) return zero_operand();
     const int c = compare_magnitude_with_one(x);
-    if (c == 1) return domain_error();
+    if (c == 1) return kDomainError;
     if (c == 0) return signed_pio2(x);
-    const bcdnum w = sqrtcore(one_minus_square(x));
+    const Operand w = sqrtcore(one_minus_square(x));
     return atancore(divcore(w, x));
 }
+
+bcdnum asincore(const bcdnum& x) { return encode(asincore(decode(x))); }
 
 }  // namespace decima
 
@@ -57,38 +59,38 @@ using namespace decima;
 
 extern "C" {
 
-void bcdasin(const bcdnum* a, bcdnum* r) { *r = asincore(*a); }
+void bcdasin(const bcdnum* a, bcdnum* r) { encode_to(r, asincore(decode(*a))); }
 
 // pi/2 - asin a; the domain-error value passes through unchanged.
 void bcdacos(const bcdnum* a, bcdnum* r) {
-    const bcdnum u = asincore(*a);
-    *r = (u.flags & BCD_ERR) != 0 ? u : pio2_minus(u);
+    const Operand u = asincore(decode(*a));
+    encode_to(r, (u.flags & BCD_ERR) != 0 ? u : pio2_minus(u));
 }
 
 // asin(1/a); |a| < 1 (exactly), zero included, is outside the domain.
 void bcdacsc(const bcdnum* a, bcdnum* r) {
-    const bcdnum x = *a;
+    const Operand x = decode(*a);
     const int c = compare_magnitude_with_one(x);
     if (c == -1) {
-        *r = domain_error();
+        encode_to(r, kDomainError);
     } else if (c == 0) {
-        *r = signed_pio2(x);
+        encode_to(r, signed_pio2(x));
     } else {
-        *r = asincore(divcore(x, kp1));
+        encode_to(r, asincore(divcore(x, decoded::kp1)));
     }
 }
 
 // pi/2 - asin(1/a); |a| < 1 (exactly) is outside the domain. asincore is
 // reached only with |1/a| < 1, so no error value needs passing through.
 void bcdasec(const bcdnum* a, bcdnum* r) {
-    const bcdnum x = *a;
+    const Operand x = decode(*a);
     const int c = compare_magnitude_with_one(x);
     if (c == -1) {
-        *r = domain_error();
+        encode_to(r, kDomainError);
         return;
     }
-    const bcdnum u = (c == 0) ? signed_pio2(x) : asincore(divcore(x, kp1));
-    *r = pio2_minus(u);
+    const Operand u = (c == 0) ? signed_pio2(x) : asincore(divcore(x, decoded::kp1));
+    encode_to(r, pio2_minus(u));
 }
 
 }

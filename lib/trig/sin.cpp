@@ -1,10 +1,13 @@
 // Sine and cosine: sinred, sinser, cosser, sincore, coscore, and the exports
-// bcdsin, bcdcos, bcdcsc and bcdsec.
+// bcdsin, bcdcos, bcdcsc and bcdsec. Values pass between the core calls as
+// decoded operands; each export decodes its argument and encodes its result
+// once.
 #include "core/core.h"
+#include "core/decoded_constants.h"
 #include "core/odd_series.h"
+#include "core/operand_values.h"
 #include "core/unit_distance.h"
-#include "trig/rotate.h"
-#include "trig/series_tables.h"
+#include "trig/decoded_series.h"
 #include "trig/trig.h"
 
 namespace decima {
@@ -15,16 +18,17 @@ namespace {
 constexpr int kNegligibleExponent = -100;
 constexpr int kSeriesExponent = -4;
 
+constexpr Operand kMinusPi = with_neg(decoded::kpi);
+constexpr Operand kMinusPio2 = with_neg(decoded::kpio2);
+
 // A reduced angle and the sign to give the result; `lost` when x / 2 pi
 // fell below the exponent range (0 < |x| < 2 pi 10^-9999), so that the
 // angle is zero although x is not.
 struct Reduced {
-    bcdnum angle;
+    Operand angle;
     bool negative;
     bool lost;
 };
-
-bcdnum with_sign(const bcdnum& v, bool negative) { return negative ? with_neg(v) : v; }
 
 // sinred: x reduced modulo 2 pi and folded into 0 <= r <= kpi - kpio2
 // (= kpio2 + 10^-57) with sin x = +-sin r. The fraction of x / 2pi is
@@ -32,21 +36,21 @@ bcdnum with_sign(const bcdnum& v, bool negative) { return negative ? with_neg(v)
 // and r >= pi/2 gives pi - r. A zero difference counts as not negative, so
 // kpi folds to zero and kpio2 to kpi - kpio2. |x / 2pi| >= 10^57 has no
 // fraction and reduces to zero.
-Reduced sinred(const bcdnum& x) {
-    const bcdnum q = divcore(k2pi, x);
+Reduced sinred(const Operand& x) {
+    const Operand q = divcore(decoded::k2pi, x);
     const bool lost = is_zero(q) && !is_zero(x);
-    const bcdnum f = fraccore(q);
-    bcdnum r = mulcore(f, k2pi);
+    const Operand f = fraccore(q);
+    Operand r = mulcore(f, decoded::k2pi);
     bool negative = is_negative(r);
     r = magnitude(r);
-    const bcdnum past_pi = addcore(r, with_neg(kpi));
+    const Operand past_pi = addcore(r, kMinusPi);
     if (!is_negative(past_pi)) {
         negative = !negative;
         r = past_pi;
     }
     // 0 <= r < pi.
-    const bcdnum past_pio2 = addcore(r, with_neg(kpio2));
-    if (!is_negative(past_pio2)) r = addcore(kpi, with_neg(r));
+    const Operand past_pio2 = addcore(r, kMinusPio2);
+    if (!is_negative(past_pio2)) r = addcore(decoded::kpi, with_neg(r));
     return {r, negative, lost};
 }
 
@@ -69,18 +73,18 @@ int cosine_terms(int e) {
 }
 
 // sinser: sin r = r (1 - r^2/3! + r^4/5! - ...), n terms (2..6).
-bcdnum sinser(const bcdnum& r, int n) { return odd_series(sintab, r, n); }
+Operand sinser(const Operand& r, int n) { return odd_series(decoded::sintab, r, n); }
 
 // cosser: cos y = 1 - y^2/2! + y^4/4! - ..., n terms (2..6), in Horner form
 // over y^2 with the coefficient first in every sum.
-bcdnum cosser(const bcdnum& y, int n) {
-    const bcdnum y2 = mulcore(y, y);
-    bcdnum u = mulcore(costab[n - 1], y2);
+Operand cosser(const Operand& y, int n) {
+    const Operand y2 = mulcore(y, y);
+    Operand u = mulcore(decoded::costab[n - 1], y2);
     for (int k = n - 2; k >= 1; --k) {
-        u = addcore(costab[k], u);
+        u = addcore(decoded::costab[k], u);
         u = mulcore(u, y2);
     }
-    return addcore(kp1, u);
+    return addcore(decoded::kp1, u);
 }
 
 }  // namespace
@@ -93,30 +97,33 @@ bcdnum cosser(const bcdnum& y, int n) {
 // result. Zero, and an x that reduces to zero, give canonical zero; markers
 // of x never reach the result. An x too small for the reduction (below
 // 2 pi 10^-9999 in magnitude) is its own sine: its value is returned.
-bcdnum sincore(const bcdnum& x) {
-    if (is_zero(x)) return zero_record();
+Operand sincore(const Operand& x) {
+    if (is_zero(x)) return zero_operand();
     const Reduced red = sinred(x);
     if (red.lost) return plain_value(x);
-    const bcdnum& r = red.angle;
-    if (is_zero(r)) return zero_record();
+    const Operand& r = red.angle;
+    if (is_zero(r)) return zero_operand();
 
-    const int e = exponent(r);
+    const int e = r.exponent;
     if (e <= kNegligibleExponent) return with_sign(r, red.negative);
     if (e <= kSeriesExponent) return sinser(with_sign(r, red.negative), sine_terms(e));
 
     // y is zero, at least 10^-60 in magnitude, or -10^-57 for r = kpio2 + 10^-57.
-    const bcdnum y = addcore(kpio2, with_neg(r));
-    if (!is_zero(y) && exponent(y) <= kSeriesExponent) {
-        return with_sign(cosser(y, cosine_terms(exponent(y))), red.negative);
+    const Operand y = addcore(decoded::kpio2, with_neg(r));
+    if (!is_zero(y) && y.exponent <= kSeriesExponent) {
+        return with_sign(cosser(y, cosine_terms(y.exponent)), red.negative);
     }
 
-    const bcdnum t = rottan(r);
-    const bcdnum root = sqrtcore(addcore(kp1, mulcore(t, t)));
+    const Operand t = rottan(r);
+    const Operand root = sqrtcore(addcore(decoded::kp1, mulcore(t, t)));
     return with_sign(divcore(root, t), red.negative);
 }
 
 // coscore: cos x = sin(x + pi/2), the sum formed before any reduction.
-bcdnum coscore(const bcdnum& x) { return sincore(addcore(x, kpio2)); }
+Operand coscore(const Operand& x) { return sincore(addcore(x, decoded::kpio2)); }
+
+bcdnum sincore(const bcdnum& x) { return encode(sincore(decode(x))); }
+bcdnum coscore(const bcdnum& x) { return encode(coscore(decode(x))); }
 
 }  // namespace decima
 
@@ -124,22 +131,22 @@ using namespace decima;
 
 extern "C" {
 
-void bcdsin(const bcdnum* a, bcdnum* r) { *r = sincore(*a); }
+void bcdsin(const bcdnum* a, bcdnum* r) { encode_to(r, sincore(decode(*a))); }
 
-void bcdcos(const bcdnum* a, bcdnum* r) { *r = coscore(*a); }
+void bcdcos(const bcdnum* a, bcdnum* r) { encode_to(r, coscore(decode(*a))); }
 
 // 1 / sin a: kpmax (BCD_OVF) for a zero a; a zero sine of a non-zero a
 // reaches divcore and gives kpmax with BCD_OVF | BCD_ERR. Below 2 pi 10^-9999
 // the sine is a itself, so 1/a.
 void bcdcsc(const bcdnum* a, bcdnum* r) {
-    const bcdnum x = *a;
-    *r = is_zero(x) ? kpmax : divcore(sincore(x), kp1);
+    const Operand x = decode(*a);
+    encode_to(r, is_zero(x) ? decoded::kpmax : divcore(sincore(x), decoded::kp1));
 }
 
 // 1 / cos a: kpmax (BCD_OVF) whenever the cosine is zero.
 void bcdsec(const bcdnum* a, bcdnum* r) {
-    const bcdnum c = coscore(*a);
-    *r = is_zero(c) ? kpmax : divcore(c, kp1);
+    const Operand c = coscore(decode(*a));
+    encode_to(r, is_zero(c) ? decoded::kpmax : divcore(c, decoded::kp1));
 }
 
 }

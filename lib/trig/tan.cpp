@@ -1,10 +1,12 @@
 // Tangent and cotangent: tanred, tanser, cotser, tancore, and the exports
-// bcdtan, bcdcot and bcdsin2.
+// bcdtan, bcdcot and bcdsin2. Values pass between the core calls as decoded
+// operands; each export decodes its argument and encodes its result once.
 #include "core/core.h"
+#include "core/decoded_constants.h"
 #include "core/odd_series.h"
+#include "core/operand_values.h"
 #include "core/unit_distance.h"
-#include "trig/rotate.h"
-#include "trig/series_tables.h"
+#include "trig/decoded_series.h"
 #include "trig/trig.h"
 
 namespace decima {
@@ -15,27 +17,27 @@ namespace {
 constexpr int kNegligibleExponent = -30;
 constexpr int kSeriesExponent = -4;
 
+constexpr Operand kMinusPio2 = with_neg(decoded::kpio2);
+
 struct Reduced {
-    bcdnum angle;
+    Operand angle;
     bool negative;
 };
-
-bcdnum with_sign(const bcdnum& v, bool negative) { return negative ? with_neg(v) : v; }
 
 // tanred: x reduced modulo pi into 0 <= r < pi and folded into
 // 0 <= r <= kpi - kpio2 (= kpio2 + 10^-57) with tan x = +-tan r. A negative
 // x is shifted by pi, not reflected, so tan(-x) can differ from -tan x in
 // its last digits. r >= pi/2 (a zero difference counts as not negative)
 // gives pi - r and a negative result. |x / pi| >= 10^57 reduces to zero.
-Reduced tanred(const bcdnum& x) {
-    const bcdnum q = divcore(kpi, x);
-    const bcdnum f = fraccore(q);
-    bcdnum r = mulcore(kpi, f);
-    if (is_negative(r)) r = magnitude(addcore(r, kpi));
+Reduced tanred(const Operand& x) {
+    const Operand q = divcore(decoded::kpi, x);
+    const Operand f = fraccore(q);
+    Operand r = mulcore(decoded::kpi, f);
+    if (is_negative(r)) r = magnitude(addcore(r, decoded::kpi));
     // 0 <= r < pi.
-    const bcdnum past_pio2 = addcore(r, with_neg(kpio2));
+    const Operand past_pio2 = addcore(r, kMinusPio2);
     if (is_negative(past_pio2)) return {r, false};
-    return {addcore(kpi, with_neg(r)), true};
+    return {addcore(decoded::kpi, with_neg(r)), true};
 }
 
 // Tangent terms for a reduced angle of exponent e, -29 <= e <= -4.
@@ -58,22 +60,22 @@ int cotangent_terms(int e) {
 }
 
 // tanser: tan r = r (1 + r^2/3 + 2r^4/15 + ...), n terms (2..7).
-bcdnum tanser(const bcdnum& r, int n) { return odd_series(tantab, r, n); }
+Operand tanser(const Operand& r, int n) { return odd_series(decoded::tantab, r, n); }
 
 // cotser: cot y = 1/y - y (1/3 + y^2/45 + 2y^4/945 + ...), n terms (2..6) of
 // the bracket in Horner form over y^2, the coefficient first in every sum.
 // The product y P(y^2) is subtracted with its sign bit set, so a negative y
 // gives 1/y - |y P(y^2)|.
-bcdnum cotser(const bcdnum& y, int n) {
-    const bcdnum y2 = mulcore(y, y);
-    bcdnum u = mulcore(cottab[n - 1], y2);
+Operand cotser(const Operand& y, int n) {
+    const Operand y2 = mulcore(y, y);
+    Operand u = mulcore(decoded::cottab[n - 1], y2);
     for (int k = n - 2; k >= 1; --k) {
-        u = addcore(cottab[k], u);
+        u = addcore(decoded::cottab[k], u);
         u = mulcore(u, y2);
     }
-    u = addcore(cottab[0], u);
-    const bcdnum v = mulcore(y, u);
-    const bcdnum w = divcore(y, kp1);
+    u = addcore(decoded::cottab[0], u);
+    const Operand v = mulcore(y, u);
+    const Operand w = divcore(y, decoded::kp1);
     return addcore(w, with_neg(v));
 }
 
@@ -89,23 +91,25 @@ bcdnum cotser(const bcdnum& y, int n) {
 // r = kpio2 + 10^-57 the negative series value stays negative. Near odd
 // multiples of pi/2 the result is large and finite (about 10^57). Zero, and
 // an x that reduces to zero, give canonical zero.
-bcdnum tancore(const bcdnum& x) {
-    if (is_zero(x)) return zero_record();
-    if (exponent(x) <= kNegligibleExponent) return plain_value(x);
+Operand tancore(const Operand& x) {
+    if (is_zero(x)) return zero_operand();
+    if (x.exponent <= kNegligibleExponent) return plain_value(x);
     const Reduced red = tanred(x);
-    const bcdnum& r = red.angle;
-    if (is_zero(r)) return zero_record();
+    const Operand& r = red.angle;
+    if (is_zero(r)) return zero_operand();
 
-    const int e = exponent(r);
+    const int e = r.exponent;
     if (e <= kNegligibleExponent) return with_sign(r, red.negative);
     if (e <= kSeriesExponent) return with_sign(tanser(r, tangent_terms(e)), red.negative);
 
-    const bcdnum y = addcore(kpio2, with_neg(r));
-    if (!is_zero(y) && exponent(y) <= kSeriesExponent) {
-        return with_sign(cotser(y, cotangent_terms(exponent(y))), red.negative);
+    const Operand y = addcore(decoded::kpio2, with_neg(r));
+    if (!is_zero(y) && y.exponent <= kSeriesExponent) {
+        return with_sign(cotser(y, cotangent_terms(y.exponent)), red.negative);
     }
     return with_sign(rottan(r), red.negative);
 }
+
+bcdnum tancore(const bcdnum& x) { return encode(tancore(decode(x))); }
 
 }  // namespace decima
 
@@ -113,14 +117,14 @@ using namespace decima;
 
 extern "C" {
 
-void bcdtan(const bcdnum* a, bcdnum* r) { *r = tancore(*a); }
+void bcdtan(const bcdnum* a, bcdnum* r) { encode_to(r, tancore(decode(*a))); }
 
 // 1 / tan a: kpmax (BCD_OVF) for a zero a; a zero tangent of a non-zero a
 // reaches divcore and gives kpmax with BCD_OVF | BCD_ERR. Below 10^-29 the
 // tangent is a itself, so 1/a.
 void bcdcot(const bcdnum* a, bcdnum* r) {
-    const bcdnum x = *a;
-    *r = is_zero(x) ? kpmax : divcore(tancore(x), kp1);
+    const Operand x = decode(*a);
+    encode_to(r, is_zero(x) ? decoded::kpmax : divcore(tancore(x), decoded::kp1));
 }
 
 // |sin a| from t = tan a alone: sqrt(t / (1/t + t)), never negative. A zero
@@ -128,14 +132,15 @@ void bcdcot(const bcdnum* a, bcdnum* r) {
 // divides the zero t to zero. Below 10^-29, where t = a and its square is
 // negligible, |a| itself.
 void bcdsin2(const bcdnum* a, bcdnum* r) {
-    if (!is_zero(*a) && exponent(*a) <= kNegligibleExponent) {
-        *r = magnitude(plain_value(*a));
+    const Operand x = decode(*a);
+    if (!is_zero(x) && x.exponent <= kNegligibleExponent) {
+        encode_to(r, magnitude(plain_value(x)));
         return;
     }
-    const bcdnum t = tancore(*a);
-    const bcdnum w = divcore(t, kp1);
-    const bcdnum s = addcore(w, t);
-    *r = sqrtcore(divcore(s, t));
+    const Operand t = tancore(x);
+    const Operand w = divcore(t, decoded::kp1);
+    const Operand s = addcore(w, t);
+    encode_to(r, sqrtcore(divcore(s, t)));
 }
 
 }

@@ -32,6 +32,10 @@ std::string check_reference(const uint8_t* data, size_t size);
 // record, and bcd2sci followed by str2bcd gives a normalised record back.
 std::string check_text(const uint8_t* data, size_t size);
 
+// The calculator's statements on any bytes: they end, give the same output
+// twice, and every message carries a column inside the input.
+std::string check_calc(const uint8_t* data, size_t size);
+
 // The verdict of a libFuzzer entry point: a failure is printed and aborts,
 // which libFuzzer records as a finding with the input that caused it.
 inline int abort_on_failure(const std::string& failure) {

@@ -42,4 +42,8 @@ TEST(FuzzReplay, Reference) { replay("reference", decima_fuzz::check_reference);
 TEST(FuzzReplay, Text) { replay("text", decima_fuzz::check_text); }
 #endif
 
+#ifdef DECIMA_FUZZ_CALC
+TEST(FuzzReplay, Calc) { replay("calc", decima_fuzz::check_calc); }
+#endif
+
 }  // namespace

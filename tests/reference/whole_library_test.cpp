@@ -49,7 +49,7 @@ TEST_P(WholeLibrary, SameBytesAsTheReference) {
     const LibraryFunction& ref = reference_functions[GetParam()];
     ASSERT_STREQ(fast.name, ref.name);
     const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261220) + GetParam();
-    const long calls = static_cast<long>(base_calls(fast) * env_number("DECIMA_SWEEP_SCALE", 1));
+    const long calls = static_cast<long>(static_cast<uint64_t>(base_calls(fast)) * env_number("DECIMA_SWEEP_SCALE", 1));
     std::printf("%s: seed %llu, %ld calls\n", fast.name, static_cast<unsigned long long>(seed), calls);
 
     RandomRecords gen(seed);

@@ -10,15 +10,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "bcd_text.h"
 
 namespace decima_test {
 
 // A record given as text; flags < 0 takes the flag byte from the text's signs.
+// Built by a constructor, not as an aggregate: GCC 12 at -O3 reports the
+// strings of partly built aggregate case tables as maybe uninitialized on the
+// clean-up path of a throwing initialiser.
 struct Rec {
+    Rec(std::string t, int f = -1) : text(std::move(t)), flags(f) {}
     std::string text;
-    int flags = -1;
+    int flags;
     bcdnum get() const { return flags < 0 ? num(text) : num(text, static_cast<unsigned>(flags)); }
 };
 

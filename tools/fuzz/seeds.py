@@ -93,6 +93,12 @@ def main():
         write("text", "roundtrip-%d" % k, b"\x01" + values[0])
     for k, values in enumerate(RAW_VALUES):
         write("text", "render-%d" % k, b"\x02" + values[1])
+    # decima::from_chars (the C++ layer): the whole input is the text.
+    numbers = ["1.5", "-0.00125e-3", "+.5E+9999", "5.", "1e-9999", "1e-10000", "9" * 58 + "5e9941",
+               "1." + "0" * 57 + "5", "-0", "0e99999999999999999999", "1.2.3", "1e+", "0x1A", "", "+-1",
+               "1e" + "9" * 40, "12345678901234567890123456789"]
+    for k, text in enumerate(numbers):
+        write("from_chars", "number-%d" % k, text.encode("ascii"))
 
 
 if __name__ == "__main__":

@@ -15,12 +15,17 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 import atan_table  # noqa: E402
 import constants_cpp  # noqa: E402
+import decoded_constants  # noqa: E402
+import decoded_lgamma  # noqa: E402
+import decoded_series  # noqa: E402
 import lgamma_tables  # noqa: E402
 import ln1p_table  # noqa: E402
 import series_tables  # noqa: E402
 import stirling_table  # noqa: E402
 
 GENERATORS = (constants_cpp, ln1p_table, atan_table, series_tables, stirling_table, lgamma_tables)
+# Decoded operand forms of the constants and tables above.
+GENERATORS += (decoded_constants, decoded_series, decoded_lgamma)
 
 ROOT = Path(__file__).resolve().parents[2]
 

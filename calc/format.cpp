@@ -1,0 +1,48 @@
+#include "format.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "record_digits.h"
+#include "sci_text.h"
+
+namespace decima_calc {
+namespace {
+
+// Room for the longest text: a fixed form of 9.99...9E+9999 has 10000
+// digits, one of 1E-9999 a point and 9999 more digits, plus the sign.
+constexpr std::size_t kTextRoom = 10'100;
+
+std::string formatted(const decima::Decimal& x, std::chars_format format, int precision) {
+    std::string text(kTextRoom, '\0');
+    const auto [end, ec] = decima::to_chars(text.data(), text.data() + text.size(), x, format, precision);
+    text.resize(ec == std::errc{} ? static_cast<std::size_t>(end - text.data()) : 0);
+    return text;
+}
+
+std::string raw_form(const decima::Decimal& x) {
+    char sci[decprobe::kSciBufferSize];
+    decprobe::bcd2sci(&x.record(), sci);
+    char flags[8];
+    std::snprintf(flags, sizeof flags, " 0x%02X", static_cast<unsigned>(x.record().flags));
+    return std::string(sci) + flags;
+}
+
+}  // namespace
+
+std::string format_value(const decima::Decimal& value, const Settings& settings) {
+    const decima::Decimal x = settings.digits < kAllDigits ? round_digits(value, settings.digits) : value;
+    const int digits = significant_digits(x.record());
+    switch (settings.notation) {
+        case Notation::raw: return raw_form(x);
+        case Notation::scientific: return formatted(x, std::chars_format::scientific, digits > 0 ? digits - 1 : 0);
+        case Notation::fixed: {
+            const int after_point = digits > 0 ? digits - 1 - decimal_exponent(x.record()) : 0;
+            return formatted(x, std::chars_format::fixed, after_point > 0 ? after_point : 0);
+        }
+        case Notation::shortest: break;
+    }
+    return decima::to_string(x);
+}
+
+}  // namespace decima_calc
