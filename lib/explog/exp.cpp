@@ -1,30 +1,12 @@
 // Exponential functions: expcore with its reduction and pseudo-
 // multiplication, and the exports bcdexp and bcdten2x.
 #include "core/core.h"
-#include "core/digit_window.h"
-#include "core/result.h"
 #include "explog.h"
-#include "ln1p_table.h"
+#include "exp_pseudo_multiplication.h"
 
 namespace decima {
 
 namespace {
-
-// Levels of the pseudo-multiplication: factors 1 + 10^-k for k = 0..58.
-constexpr int kLevels = 59;
-// A valid argument accepts at most nine factors per level; the bound only
-// keeps a record of garbage digits from looping long.
-constexpr int kMaxFactorsPerLevel = 20;
-
-// Fixed-point positions. R: units digit at 3, fraction to 69, table entries
-// from 4 on. P: units digit at 4, fraction to 69; only its positions 0..63
-// feed the shifted copy; rounded on position 62, the 59th digit.
-constexpr int kRUnits = 3;
-constexpr int kEntryFirst = 4;
-constexpr int kLast = 69;
-constexpr int kPUnits = 4;
-constexpr int kPCopyLast = 63;
-constexpr int kPRound = 62;
 
 // The value of an integer record below 10000 (at most four integer digits;
 // zero or a negative exponent gives 0).
@@ -35,45 +17,6 @@ int small_integer(const bcdnum& n) {
     int v = 0;
     for (int i = 0; i <= e; ++i) v = v * 10 + digit(n, i);
     return v;
-}
-
-// e^r for 0 <= r < ln 10 by pseudo-multiplication: r is used up by
-// subtracting ln(1 + 10^-k), k = 0..58, each as often as it fits, while P
-// is multiplied by the same factors 1 + 10^-k (a shifted copy added). P is
-// rounded half up on its 59th digit; the residual R below ln(1 + 10^-58) is
-// not corrected for. The result is P with exponent n and flag byte 0.
-bcdnum pseudo_multiply(const bcdnum& r, int n) {
-    DigitWindow rest;  // R
-    if (!is_zero(r)) {
-        const int e = exponent(r);
-        if (e <= 0) rest.load_mantissa(r, kRUnits - e);
-    }
-    rest.clear(kLast + 1, DigitWindow::kSize - 1);
-    DigitWindow product;  // P
-    product.set_digit(kPUnits, 1);
-
-    for (int k = 0; k < kLevels; ++k) {
-        DigitWindow entry;
-        entry.load_fixed(ln1ptab[k], kEntryFirst);
-        for (int accepted = 0; accepted < kMaxFactorsPerLevel; ++accepted) {
-            if (rest.sub(entry, 0, kLast) != 0) {
-                // R < ln(1 + 10^-k): undo and go down one level.
-                rest.add(entry, 0, kLast);
-                break;
-            }
-            // P e^R = e^r still holds with P (1 + 10^-k).
-            DigitWindow head;
-            head.copy(product, 0, 0, kPCopyLast + 1);
-            product.add_shifted(head, k, kPUnits, kLast);
-        }
-    }
-
-    product.add_digit(kPRound, 5);
-    // P < 10, so the rounding stops at the units digit; a carry past it can
-    // only come from garbage digits and is taken as one more power of ten.
-    int lead = product.first_nonzero(0, kPUnits);
-    if (lead < 0) lead = kPUnits;
-    return make_result(0, n + (kPUnits - lead), product, lead);
 }
 
 }  // namespace

@@ -2,32 +2,16 @@
 // and the exports bcdlog and bcdlog10.
 #include "core/constants.h"
 #include "core/core.h"
-#include "core/digit_window.h"
 #include "core/odd_series.h"
 #include "explog.h"
-#include "ln1p_table.h"
+#include "ln_pseudo_division.h"
 
 namespace decima {
 
 namespace {
 
-// Levels of the pseudo-division: factors 1 + 10^-k for k = 0..58.
-constexpr int kLevels = 59;
-// A valid mantissa accepts at most nine factors per level; the bound only
-// keeps a record of garbage digits from looping long.
-constexpr int kMaxFactorsPerLevel = 20;
 // Terms of the area-tangent series.
 constexpr int kSeriesTerms = 17;
-
-// Fixed-point positions. S: units digit at 3, table entries from 4 on.
-constexpr int kSumUnits = 3;
-constexpr int kEntryFirst = 4;
-// Y: hundreds, tens, units at 2, 3, 4; fraction to 63.
-constexpr int kYHundreds = 2;
-constexpr int kYTens = 3;
-constexpr int kYUnits = 4;
-constexpr int kYLast = 63;
-constexpr int kYShiftLast = 65;
 
 // The integer v (|v| <= 10000) as a record, in the form e2fcore gives an
 // exponent: digits without leading zeros, BCD_NEG for a negative v, zero
@@ -70,56 +54,6 @@ bcdnum lnseries(const bcdnum& w, int terms) {
     // v (1 + v^2/3 + v^4/5 + ...), doubled and negated.
     const bcdnum t = odd_series(oddrecip, v, terms);
     return negated(addcore(t, t));
-}
-
-// ln(10 / m) for a mantissa m (1.1 <= m < 9.9, exponent and sign ignored)
-// by pseudo-division: m is multiplied by factors 1 + 10^-k, k = 0..58, as
-// long as the product Q stays at most 10, and the logarithms of the accepted
-// factors are summed from ln1ptab. Y holds 10^k (10 - Q) so that a factor
-// costs one shifted addition. The sum is cut (not rounded) to 58 digits and
-// returned negated: -ln(10 / m), at least 0.01 in magnitude.
-bcdnum minus_ln_ten_over(const bcdnum& x) {
-    bcdnum m = x;
-    m.flags = 0;
-    set_exponent(m, 0);
-    bcdnum minus_ten = kp1;
-    minus_ten.flags = BCD_NEG;
-    set_exponent(minus_ten, 1);
-    const bcdnum y = addcore(m, minus_ten);  // m - 10, exact, exponent 0 or -1
-
-    DigitWindow sum;    // S
-    DigitWindow rest;   // Y
-    int y_pos = kYUnits - exponent(y);
-    if (y_pos < kYUnits) y_pos = kYUnits;
-    rest.load_mantissa(y, y_pos);
-    rest.clear(kYLast + 1, DigitWindow::kSize - 1);
-
-    for (int k = 0; k < kLevels; ++k) {
-        DigitWindow entry;
-        entry.load_fixed(ln1ptab[k], kEntryFirst);
-        // Y = 10^k (10 - Q) < 100.
-        for (int accepted = 0; accepted < kMaxFactorsPerLevel; ++accepted) {
-            const DigitWindow before = rest;
-            rest.add_shifted(before, k, kYHundreds, kYLast);  // Z = Y (1 + 10^-k), cut to the window
-            if (rest.is_zero(kYHundreds, kYTens)) {           // Z < 10: rejected
-                rest = before;
-                break;
-            }
-            // Q (1 + 10^-k) <= 10: take the factor; Y = Z - 10.
-            rest.sub_digit(kYTens, 1, kYHundreds);
-            sum.add(entry, 0, kEntryFirst + 63);
-        }
-        rest.shift_left(0, kYShiftLast);
-    }
-    // S = ln(10 / m), 0.01 < S < 2.21, with no correction for the last Y.
-
-    int lead = kSumUnits;
-    while (lead < kSumUnits + 2 && sum.digit(lead) == 0) ++lead;
-    bcdnum s{};
-    s.flags = BCD_NEG;
-    set_exponent(s, kSumUnits - lead);
-    sum.store_mantissa(s, lead);
-    return s;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace decima {
 
 // Entry k is ln(1 + 10^-k) rounded to 64 decimal places: 64 digits after
 // the point and no units digit. Entries from k = 32 on are 10^-k.
-constinit const fixed64 ln1ptab[65] = {
+constexpr fixed64 ln1ptab[65] = {
     fixed_literal(".6931471805599453094172321214581765680755001343602552541206800095"),  // ln 2
     fixed_literal(".0953101798043248600439521232807650922206053653086441991852398082"),  // ln(1 + 1e-1)
     fixed_literal(".0099503308531680828482153575442607416886796099400587978646095598"),  // ln(1 + 1e-2)
@@ -75,5 +75,9 @@ constinit const fixed64 ln1ptab[65] = {
     fixed_literal(".0000000000000000000000000000000000000000000000000000000000000010"),  // ln(1 + 1e-63)
     fixed_literal(".0000000000000000000000000000000000000000000000000000000000000001"),  // ln(1 + 1e-64)
 };
+
+// The same entries as integers in units of 10^-64, for the loops that
+// work on decimal limbs.
+constinit const LimbTable<65> ln1p_limbs = limb_table(ln1ptab);
 
 }  // namespace decima

@@ -2,8 +2,7 @@
 // table of atan(10^-k), and the exports bcdatan, bcdacot and bcdatan2.
 #include "core/constants.h"
 #include "core/core.h"
-#include "core/digit_window.h"
-#include "trig/atan_table.h"
+#include "trig/atan_pseudo_division.h"
 #include "trig/trig.h"
 
 namespace decima {
@@ -18,21 +17,6 @@ constexpr int kNegligibleExponent = -58;
 constexpr int kSeriesExponent = -3;
 // From 10^29 up the arccotangent is the reciprocal: 1/(3a^2) is negligible.
 constexpr int kReciprocalExponent = 29;
-
-// Pseudo-division: angles atan(10^-k) for k = 0..58.
-constexpr int kSteps = 59;
-// A valid argument takes at most one angle at k = 0 and nine at each later
-// k; the bound only keeps the loop finite whatever the digits.
-constexpr int kMaxRotationsPerStep = 20;
-// Fixed-point layout, positions from the most significant end. A, S and X
-// have their units digit at the same position.
-constexpr int kUnits = 4;
-constexpr int kAngleLast = 69;  // A: the units digit and 65 fraction digits
-constexpr int kSFirst = 2;      // S and X: two digits before the units digit
-constexpr int kSLast = 67;      // S: 63 fraction digits
-constexpr int kXLast = 69;      // X: 65 fraction digits
-constexpr int kCopyLast = 65;   // the copy W of S keeps 61 fraction digits
-constexpr int kNormaliseLast = 67;
 
 // Entry k of the series, 1/(2k + 1) with the sign (-1)^k.
 bcdnum series_coefficient(int k) { return (k % 2 != 0) ? with_neg(oddrecip[k]) : oddrecip[k]; }
@@ -52,55 +36,6 @@ bcdnum atanser(const bcdnum& x, int n) {
     }
     u = addcore(kp1, u);
     return mulcore(x, u);
-}
-
-// atandiv: atan x for 10^-2 <= x < 10 (and x = 0) by decimal pseudo-division.
-// The vector (X, Y) = (1, x) is turned towards the axis by atan(10^-k) as
-// often as Y stays non-negative, for k = 0..58, and the angles turned are
-// summed in A, so that atan x = A + atan(Y/X) throughout. S holds Y 10^k, so
-// that Y - 10^-k X is S - X and X + 10^-k Y is X plus S moved 2k places.
-// The last remainder atan(Y/X) < 10^-58 is dropped and A is cut, not
-// rounded, to 58 digits. A zero x gives a zero mantissa.
-bcdnum atandiv(const bcdnum& x) {
-    int e = exponent(x);
-    if (e < -2) e = -2;
-    if (e > 0) e = 0;
-
-    DigitWindow angle;  // A
-    DigitWindow s;      // S
-    DigitWindow xr;     // X
-    s.load_mantissa(x, kUnits - e);  // S = x exactly
-    xr.set_digit(kUnits, 1);         // X = 1
-
-    for (int k = 0; k < kSteps; ++k) {
-        DigitWindow entry;
-        entry.load_fixed(atantab[k], kUnits);  // T_k, two zero digits after it
-        for (int taken = 0; taken < kMaxRotationsPerStep; ++taken) {
-            DigitWindow w = s;  // S before this rotation
-            // Y' = Y - 10^-k X; X's last two fraction digits take no part.
-            if (s.sub(xr, kSFirst, kSLast) != 0) {
-                s = w;  // Y' < 0: keep S
-                break;
-            }
-            w.clear(0, kSFirst - 1);  // W: S cut after position 65
-            w.clear(kCopyLast + 1, DigitWindow::kSize - 1);
-            xr.add_shifted(w, 2 * k, kSFirst, kXLast);  // X' = X + 10^-2k S = X + 10^-k Y
-            angle.add(entry, 0, kAngleLast);             // A = A + T_k
-        }
-        // Y / X < 10^-k here.
-        s.shift_left(0, DigitWindow::kSize - 1);
-    }
-
-    // A is below pi/2: bring its first non-zero digit to the units place.
-    int shifts = 0;
-    while (shifts < kSteps && angle.digit(kUnits) == 0) {
-        angle.shift_left(0, kNormaliseLast);
-        ++shifts;
-    }
-    bcdnum r{};
-    set_exponent(r, -shifts);
-    angle.store_mantissa(r, kUnits);
-    return r;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace decima {
 
 // Entry k is atan(10^-k) rounded to 63 decimal places: the units digit and
-// 63 digits after the point.
-constinit const fixed64 atantab[64] = {
+// 63 digits after the point. Entries from k = 21 on are 10^-k.
+constexpr fixed64 atantab[64] = {
     fixed_literal("0.785398163397448309615660845819875721049292349843776455243736148"),  // pi/4
     fixed_literal("0.099668652491162027378446119878020590243278322504314648015508777"),  // atan 1e-1
     fixed_literal("0.009999666686665238206340116209279548561369352544376639627939418"),  // atan 1e-2
@@ -74,5 +74,9 @@ constinit const fixed64 atantab[64] = {
     fixed_literal("0.000000000000000000000000000000000000000000000000000000000000010"),  // atan 1e-62
     fixed_literal("0.000000000000000000000000000000000000000000000000000000000000001"),  // atan 1e-63
 };
+
+// The same entries as integers in units of 10^-63, for the loops that
+// work on decimal limbs.
+constinit const LimbTable<64> atan_limbs = limb_table(atantab);
 
 }  // namespace decima

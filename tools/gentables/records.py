@@ -166,13 +166,14 @@ def scalar(name, record, extra=None, comment=None, indent=""):
     return lines
 
 
-def array(ctype, name, exprs, notes=None, comment=None, indent=""):
-    """A constinit array definition; `notes` gives an optional trailing
-    comment per entry."""
+def array(ctype, name, exprs, notes=None, comment=None, indent="", specifier="constinit const"):
+    """A constinit array definition (or one with another `specifier`, such
+    as constexpr for a table that other compile-time tables are made from);
+    `notes` gives an optional trailing comment per entry."""
     lines = []
     if comment:
         lines.extend(f"{indent}// {line}" if line else f"{indent}//" for line in comment.split("\n"))
-    lines.append(f"{indent}constinit const {ctype} {name}[{len(exprs)}] = {{")
+    lines.append(f"{indent}{specifier} {ctype} {name}[{len(exprs)}] = {{")
     for i, expr in enumerate(exprs):
         note = f"  // {notes[i]}" if notes and notes[i] else ""
         lines.append(f"{indent}    {expr},{note}")

@@ -1,0 +1,17 @@
+// The exponential's pseudo-multiplication, for expcore.
+#ifndef DECIMA_EXPLOG_EXP_PSEUDO_MULTIPLICATION_H
+#define DECIMA_EXPLOG_EXP_PSEUDO_MULTIPLICATION_H
+
+#include "core/loop_form.h"
+#include "decima.h"
+
+namespace decima {
+
+// e^r for 0 <= r < ln 10 with exponent n and flag byte 0, P rounded half up
+// to 58 digits; see exp_pseudo_multiplication.cpp.
+bcdnum pseudo_multiply(const bcdnum& r, int n);
+bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form);
+
+}  // namespace decima
+
+#endif

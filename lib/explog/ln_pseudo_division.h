@@ -1,0 +1,17 @@
+// The logarithm's pseudo-division, for lncore.
+#ifndef DECIMA_EXPLOG_LN_PSEUDO_DIVISION_H
+#define DECIMA_EXPLOG_LN_PSEUDO_DIVISION_H
+
+#include "core/loop_form.h"
+#include "decima.h"
+
+namespace decima {
+
+// -ln(10 / m) for the mantissa m of x (1.1 <= m < 9.9; exponent and sign
+// ignored), cut to 58 digits; see ln_pseudo_division.cpp.
+bcdnum minus_ln_ten_over(const bcdnum& x);
+bcdnum minus_ln_ten_over(const bcdnum& x, LoopForm form);
+
+}  // namespace decima
+
+#endif
