@@ -5,7 +5,7 @@
 #define DECIMA_CORE_FIXED_LIMBS_H
 
 #include "decimal_limbs.h"
-#include "digit_window.h"
+#include "fixed64.h"
 
 namespace decima {
 

@@ -4,7 +4,7 @@
 #ifndef DECIMA_CORE_RECORD_LITERAL_H
 #define DECIMA_CORE_RECORD_LITERAL_H
 
-#include "digit_window.h"
+#include "fixed64.h"
 
 namespace decima {
 

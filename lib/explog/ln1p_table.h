@@ -5,7 +5,7 @@
 #ifndef DECIMA_EXPLOG_LN1P_TABLE_H
 #define DECIMA_EXPLOG_LN1P_TABLE_H
 
-#include "core/digit_window.h"
+#include "core/fixed64.h"
 #include "core/fixed_limbs.h"
 
 namespace decima {

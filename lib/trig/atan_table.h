@@ -4,7 +4,7 @@
 #ifndef DECIMA_TRIG_ATAN_TABLE_H
 #define DECIMA_TRIG_ATAN_TABLE_H
 
-#include "core/digit_window.h"
+#include "core/fixed64.h"
 #include "core/fixed_limbs.h"
 
 namespace decima {

@@ -1,4 +1,4 @@
-// The digit window against a plain one-digit-per-element model: every
+// The reference's digit window against a plain one-digit-per-element model: every
 // operation, over random ranges and digits rich in nines and zeros (the
 // carry and borrow chains).
 #include <gtest/gtest.h>
