@@ -36,19 +36,21 @@ constexpr Limbs<N> from(const DecimalLimbs<M>& v, int first = 0) {
     return out;
 }
 
-// The exact product a b in NA + NB limbs. A column sums at most min(NA, NB)
-// products below 10^18 and a carry below 10^11: below 2^64 for up to 18
-// products.
+// The exact product a b in NA + NB limbs, column by column: a column sums
+// at most min(NA, NB) products below 10^18 and a carry below 2^35, below
+// 2^64 for up to 18 products.
 template <int NA, int NB>
 constexpr Limbs<NA + NB> product(const Limbs<NA>& a, const Limbs<NB>& b) {
     static_assert(NA <= 18 || NB <= 18, "a column would overflow");
     Limbs<NA + NB> out{};
     uint64_t carry = 0;
+#pragma GCC unroll 16
     for (int c = 0; c < NA + NB - 1; ++c) {
         uint64_t sum = carry;
-        const int lo = c < NB ? 0 : c - NB + 1;
-        const int hi = c < NA ? c : NA - 1;
-        for (int i = lo; i <= hi; ++i) sum += static_cast<uint64_t>(a.l[i]) * b.l[c - i];
+#pragma GCC unroll 16
+        for (int i = 0; i < NA; ++i) {
+            if (c - i >= 0 && c - i < NB) sum += static_cast<uint64_t>(a.l[i]) * b.l[c - i];
+        }
         out.l[c] = static_cast<uint32_t>(sum % kBase);
         carry = sum / kBase;
     }
@@ -56,16 +58,25 @@ constexpr Limbs<NA + NB> product(const Limbs<NA>& a, const Limbs<NB>& b) {
     return out;
 }
 
-// floor(v / 10^(9 q + r)) for 0 <= r < 9, cut to M limbs.
-template <int M, int N>
-constexpr Limbs<M> shifted_right(const Limbs<N>& v, int q, int r) {
+// The limbs First .. First + N - 1 of v.
+template <int N, int First, int M>
+constexpr Limbs<N> part(const Limbs<M>& v) {
+    Limbs<N> out{};
+    for (int i = 0; i < N && First + i < M; ++i) out.l[i] = v.l[First + i];
+    return out;
+}
+
+// floor(v / 10^(9 Q + R)) for 0 <= R < 9, cut to M limbs.
+template <int M, int Q, int R, int N>
+constexpr Limbs<M> shifted_right(const Limbs<N>& v) {
+    static_assert(R >= 0 && R < kDigits);
+    constexpr uint32_t p = static_cast<uint32_t>(limb_arith::power_of_ten(R));
+    constexpr uint32_t up = kBase / p;
     Limbs<M> out{};
-    uint32_t p = 1;
-    for (int i = 0; i < r; ++i) p *= 10;
-    const uint32_t up = kBase / p;
-    for (int i = 0; i < M && q + i < N; ++i) {
-        const uint32_t here = v.l[q + i] / p;
-        const uint32_t above = q + i + 1 < N ? v.l[q + i + 1] % p : 0;
+#pragma GCC unroll 16
+    for (int i = 0; i < M && Q + i < N; ++i) {
+        const uint32_t here = v.l[Q + i] / p;
+        const uint32_t above = Q + i + 1 < N ? v.l[Q + i + 1] % p : 0;
         out.l[i] = here + above * up;
     }
     return out;

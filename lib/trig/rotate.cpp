@@ -151,7 +151,7 @@ Operand rottan(const Operand& theta, LoopForm form) {
     Pair p;
     if (form == LoopForm::fast && within_quarter_turn(theta)) {
         p = pair_before_tail(counts);
-        const Tail tail = close_tail(p, counts.count);
+        const Tail tail = close_tail(p, counts);
         if (tail.decided) return divcore(x_operand(tail.x, counts.rotations), tail.y);
         turn_levels_one_by_one(p, counts.count, kTailLevel);
     } else {
