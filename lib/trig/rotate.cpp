@@ -29,24 +29,30 @@ struct MiddlePair {
     uint64_t x[4];
 };
 
-// The turns of level k: W from S's limbs Q .. Q + L moved 2k - 18 Q places
-// (a whole-limb move when that is zero).
-template <int Q, int L, bool Whole>
-void turn_level(MiddlePair& p, const DecimalShift& two_k, int count) {
+// The turns of level K: W from S's limbs Q .. Q + L moved 2K - 18 Q places
+// (a whole-limb move when that is zero), with the move's constants known
+// to the compiler.
+template <int K>
+void turn_level(MiddlePair& p, int count) {
+    constexpr int kPlaces = 2 * K;
+    constexpr int Q = kPlaces / kLimbDigits;
+    constexpr int r = kPlaces % kLimbDigits;
+    constexpr int L = K <= 8 ? 4 : 3;  // W < 1.5 10^(62 - K)
+    constexpr DecimalShift kMove(kPlaces);
     uint64_t s[6];
     uint64_t x[4];
     for (int i = 0; i < 6; ++i) s[i] = p.s[i];
     for (int i = 0; i < 4; ++i) x[i] = p.x[i];
-    for (int n = 0; n < count; ++n) {
+    for (int n = count; n > 0; --n) {
         uint64_t w[L];
-        if constexpr (Whole) {
+        if constexpr (r == 0) {
             for (int j = 0; j < L; ++j) w[j] = s[Q + j];
         } else {
-            Split at = two_k.split(s[Q]);
+            Split at = kMove.split(s[Q]);
 #pragma GCC unroll 4
             for (int j = 0; j < L; ++j) {
-                const Split above = two_k.split(s[Q + j + 1]);
-                w[j] = two_k.join(at, above);
+                const Split above = kMove.split(s[Q + j + 1]);
+                w[j] = kMove.join(at, above);
                 at = above;
             }
         }
@@ -74,28 +80,20 @@ void move_level(MiddlePair& p) {
     }
 }
 
-constexpr ShiftTable<2 * kTailLevel> kMiddleShifts = make_shift_table<2 * kTailLevel>();
+template <int K>
+void turn_levels_from(MiddlePair& p, const int* counts) {
+    if constexpr (K <= kMiddleLast) {
+        turn_level<K>(p, counts[K]);
+        move_level(p);
+        turn_levels_from<K + 1>(p, counts);
+    }
+}
 
 void turn_middle_levels(Pair& pair, const int* counts) {
     MiddlePair p{};
     for (int i = 0; i < 5; ++i) p.s[i] = pair.s.limb(i);
     for (int i = 0; i < 4; ++i) p.x[i] = pair.x.limb(i);
-    for (int k = kStartLevels; k <= kMiddleLast; ++k) {
-        const DecimalShift& two_k = kMiddleShifts.by[2 * k];
-        const int c = counts[k];
-        if (k <= 8) {
-            turn_level<0, 4, false>(p, two_k, c);
-        } else if (k == 9) {
-            turn_level<1, 3, true>(p, two_k, c);
-        } else if (k <= 17) {
-            turn_level<1, 3, false>(p, two_k, c);
-        } else if (k == 18) {
-            turn_level<2, 3, true>(p, two_k, c);
-        } else {
-            turn_level<2, 3, false>(p, two_k, c);
-        }
-        move_level(p);
-    }
+    turn_levels_from<kStartLevels>(p, counts);
     const uint64_t s[Scaled::kLimbs] = {p.s[0], p.s[1], p.s[2], p.s[3], p.s[4], 0, 0};
     pair.s = Scaled::from_limbs(s);
     pair.x = Vector::from_limbs(p.x);

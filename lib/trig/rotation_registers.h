@@ -36,6 +36,30 @@ constexpr int kXAddedDigits = 63;
 using Scaled = DecimalLimbs<7>;
 constexpr int kSDigits = 64;
 
+// The 58 digits of v of weights 10^top .. 10^(top - 57) as mantissa words,
+// for top >= 57 (digits above 10^top dropped), as v.mantissa_from(top)
+// gives them: four chunks of v's digits, each read from the one or two
+// limbs it lies in and packed.
+template <int N>
+PackedDigits digits_from(const DecimalLimbs<N>& v, int top) {
+    using namespace limb_arith;
+    // floor(v / 10^off) mod 10^16, for 0 <= off <= 18 N - 16.
+    const auto chunk = [&v](int off) {
+        const int at = off / kLimbDigits;
+        const int r = off % kLimbDigits;
+        const uint64_t low = r == 0 ? v.limb(at) : div_pow10(v.limb(at), r);
+        if (r <= 2) return split(low, 16).low;
+        const uint64_t above = at + 1 < N ? split(v.limb(at + 1), r - 2).low : 0;
+        return low + above * kPowers.of[kLimbDigits - r];
+    };
+    PackedDigits out;
+    out.w[0] = packed16_digits(chunk(top - 15));
+    out.w[1] = packed16_digits(chunk(top - 31));
+    out.w[2] = packed16_digits(chunk(top - 47));
+    out.w[3] = packed16_digits(split(chunk(top - 57), 10).low * kPowers.of[6]);
+    return out;
+}
+
 // The pair at the start of a level: S = Y 10^(62 + k) and X 10^62.
 struct Pair {
     Scaled s;

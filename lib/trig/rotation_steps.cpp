@@ -36,7 +36,8 @@ Operand leading_digits(Vector v, int offset) {
     v.keep_low_digits(kLeadWeight + 1);
     const int top = v.digit_count() - 1;
     const int shifts = top < 0 ? kLeadWeight : kLeadWeight - top;
-    return finished(0, offset - shifts, v.mantissa_from(kLeadWeight - shifts));
+    const int lead = kLeadWeight - shifts;
+    return finished(0, offset - shifts, lead >= kDigits - 1 ? digits_from(v, lead) : v.mantissa_from(lead));
 }
 
 }  // namespace
