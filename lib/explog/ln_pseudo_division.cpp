@@ -6,7 +6,10 @@
 #include "core/core.h"
 #include "core/decimal_limbs.h"
 #include "core/packed_digits.h"
-#include "explog/ln1p_table.h"
+#include "core/packed_arith.h"
+#include "explog/binary_digits.h"
+#include "explog/binary_tables.h"
+#include "explog/ln_binary_levels.h"
 
 namespace decima {
 
@@ -31,14 +34,12 @@ constexpr uint64_t kTopTen = 1000000;
 constexpr ShiftTable<kLevels> kShifts = make_shift_table<kLevels>();
 
 // S = sum of the accepted ln(1 + 10^-k) in units of 10^-64: below 10 (at
-// most 65 digits); its units digit has weight 10^64.
-using Sum = DecimalLimbs<4>;
+// most 65 digits); its units digit has weight 10^64. Formed in binary words.
 constexpr int kSumUnitsWeight = 64;
-// Entry k of ln1ptab is at most 10^-k: 65 - k digits. From k = 32 on it is
-// exactly 10^-k (the generator checks this), a single digit of weight
-// 10^(64 - k).
-constexpr int entry_digits(int k) { return 65 - k; }
-constexpr int kFirstPowerEntry = 32;
+
+// The fast form's binary levels start here, and its tail of entries 10^-k.
+constexpr int kFirstBinaryLevel = 4;
+constexpr int kFirstTailLevel = 32;
 
 // Level k one factor at a time, as literally as the digit loop: Z = Y + the
 // copy, kept when Z >= 10. Returns the factors accepted.
@@ -85,6 +86,70 @@ int take_factors(Rest& y, const DecimalShift& shift) {
     return accepted;
 }
 
+// Levels first..58 of the decimal loop on y, in the given form.
+void take_decimal_levels(Rest& y, int first, int* counts, LoopForm form) {
+    for (int k = first; k < kLevels; ++k) {
+        // Y = 10^k (10 - Q) < 100. The shifted copy has 61 - k digits.
+        const DecimalShift& shift = kShifts.by[k];
+        counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(kYDigits - k), [&]<int L>() {
+            return form == LoopForm::step_by_step ? take_factors_one_by_one<L>(y, shift) : take_factors<L>(y, shift);
+        });
+        // Q (1 + 10^-k) > 10 here.
+        y.times_ten();
+    }
+}
+
+// Entries 0..32 of ln1ptab in binary; from k = 33 on entry k is 10^-k.
+constexpr int kBinaryEntries = 33;
+
+// S = tail + the sum of counts[k] times entry k of ln1ptab for k below
+// `levels` (33 at most, or all 59), as an integer in units of 10^-64.
+BinaryWords sum_of_entries(const int* counts, int levels, BinaryWords s) {
+    const int binary_levels = levels < kBinaryEntries ? levels : kBinaryEntries;
+    for (int k = 0; k < binary_levels; ++k) {
+        if (counts[k] != 0) add_multiple(s, kExpBinaryLevels[k].entry, static_cast<uint64_t>(counts[k]));
+    }
+    if (levels > kBinaryEntries) {
+        // The counts of levels 33..58 as the digits of an integer D (a count
+        // above 9 carries into the digit before), S += D 10^6: entry k is
+        // 10^(64 - k) units. Levels 33..40 give the part above 10^18.
+        uint64_t high = 0, low = 0;
+        for (int k = kBinaryEntries; k <= 40; ++k) high = high * 10 + static_cast<uint64_t>(counts[k]);
+        for (int k = 41; k < levels; ++k) low = low * 10 + static_cast<uint64_t>(counts[k]);
+        BinaryWords d{{high, 0, 0, 0}};
+        times_word(d, limb_arith::kLimbBase);
+        add_to(d, BinaryWords{{low, 0, 0, 0}});
+        times_word(d, 1000000);
+        add_to(s, d);
+    }
+    return s;
+}
+
+// -S as a record: the units digit of S leads, or its first or second fraction
+// digit, whichever is the first non-zero one (the second at the latest), and
+// the 58 digits from there are cut. Only a register of garbage digits reaches
+// S >= 10 (10^65 units); its digits from 10^65 on are dropped.
+bcdnum minus_sum_record(BinaryWords s) {
+    const int lead = !less_than(s, kLnSumPowers[1]) ? 64 : !less_than(s, kLnSumPowers[0]) ? 63 : 62;
+    while (!less_than(s, kLnSumPowers[2])) subtract_from(s, kLnSumPowers[2]);
+    // x = S 10^-65 within 17 2^-256 above: its first 64 digits are those of S
+    // (weights 10^64..10^1), since 17 2^-256 < 10^-65.
+    uint64_t wide[8];
+    multiply_words<4, 4>(s.w, kLnSumToFraction.w, wide);
+    const bool inexact = (wide[3] & 0xFFFFFu) != 0 || (wide[0] | wide[1] | wide[2]) != 0;
+    BinaryWords x;
+    for (int i = 0; i < 4; ++i) x.w[i] = wide[3 + i] >> 20 | wide[4 + i] << 44;
+    if (inexact) add_to(x, BinaryWords{{1, 0, 0, 0}});
+    uint64_t chunks[4];
+    fraction_chunks(x, chunks);
+    const PackedDigits digits = shifted_left(packed_chunks(chunks), kSumUnitsWeight - lead);
+    bcdnum r{};
+    r.flags = BCD_NEG;
+    set_exponent(r, lead - kSumUnitsWeight);
+    store_digits(r, first_digits(digits, kDigits));
+    return r;
+}
+
 }  // namespace
 
 // ln(10 / m) for a mantissa m (1.1 <= m < 9.9, exponent and sign ignored)
@@ -97,6 +162,10 @@ int take_factors(Rest& y, const DecimalShift& shift) {
 // from the counts at the end (exactly, so the order of the additions does not
 // matter). The sum is cut (not rounded) to 58 digits and returned negated:
 // -ln(10 / m), at least 0.01 in magnitude.
+//
+// The fast form takes levels 0..3 in decimal and the rest from Y at level 4
+// in binary (ln_binary_levels.cpp), with the decimal loop taking over where
+// that cannot decide a count.
 bcdnum minus_ln_ten_over(const bcdnum& x, LoopForm form) {
     bcdnum m = x;
     m.flags = 0;
@@ -112,36 +181,20 @@ bcdnum minus_ln_ten_over(const bcdnum& x, LoopForm form) {
     Rest y = Rest::from_mantissa(load_digits(y0), lead_weight - (kDigits - 1));
 
     int counts[kLevels];
-    for (int k = 0; k < kLevels; ++k) {
-        // Y = 10^k (10 - Q) < 100. The shifted copy has 61 - k digits.
-        const DecimalShift& shift = kShifts.by[k];
-        counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(kYDigits - k), [&]<int L>() {
-            return form == LoopForm::step_by_step ? take_factors_one_by_one<L>(y, shift) : take_factors<L>(y, shift);
-        });
-        // Q (1 + 10^-k) > 10 here.
-        y.times_ten();
-    }
-
-    // S = ln(10 / m), 0.01 < S < 2.21, with no correction for the last Y.
-    Sum s;
-    for (int k = 0; k < kLevels; ++k) {
-        if (k >= kFirstPowerEntry && counts[k] < 10 && form == LoopForm::fast) {
-            s.add_at(kSumUnitsWeight - k, static_cast<uint64_t>(counts[k]));  // counts[k] 10^-k
-            continue;
+    if (form == LoopForm::fast) {
+        for (int k = 0; k < kFirstBinaryLevel; ++k) {
+            counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(kYDigits - k),
+                                                      [&]<int L>() { return take_factors<L>(y, kShifts.by[k]); });
+            y.times_ten();
         }
-        with_live_limbs<Sum::kLimbs>(Sum::limbs_for(entry_digits(k)),
-                                     [&]<int L>() { s.add_multiple<L>(ln1p_limbs.entry[k], counts[k]); });
+        BinaryWords tail{};
+        if (ln_binary_levels(y, counts, tail)) return minus_sum_record(sum_of_entries(counts, kFirstTailLevel, tail));
+        take_decimal_levels(y, kFirstBinaryLevel, counts, form);
+    } else {
+        take_decimal_levels(y, 0, counts, form);
     }
-
-    // The units digit leads, or the first or second fraction digit.
-    int lead = kSumUnitsWeight;
-    const int top = s.digit_count() - 1;
-    while (lead > kSumUnitsWeight - 2 && top < lead) --lead;
-    bcdnum r{};
-    r.flags = BCD_NEG;
-    set_exponent(r, lead - kSumUnitsWeight);
-    store_digits(r, s.mantissa_from(lead));
-    return r;
+    // S = ln(10 / m), 0.01 < S < 2.21, with no correction for the last Y.
+    return minus_sum_record(sum_of_entries(counts, kLevels, BinaryWords{}));
 }
 
 bcdnum minus_ln_ten_over(const bcdnum& x) { return minus_ln_ten_over(x, LoopForm::fast); }
