@@ -20,6 +20,16 @@ inline void fraction_chunks(BinaryWords& x, uint64_t (&chunks)[4]) {
     for (int i = 0; i < 4; ++i) chunks[i] = times_word(x, kChunkBase);
 }
 
+// A register of the decimal loops as a binary integer (below 2^256).
+inline BinaryWords binary_value(const DecimalLimbs<4>& y) {
+    BinaryWords v{{y.limb(3), 0, 0, 0}};
+    for (int i = 2; i >= 0; --i) {
+        times_word(v, limb_arith::kLimbBase);
+        add_to(v, BinaryWords{{y.limb(i), 0, 0, 0}});
+    }
+    return v;
+}
+
 // Four numbers below 10^16 as 64 packed digits.
 inline PackedDigits packed_chunks(const uint64_t (&chunks)[4]) {
     PackedDigits d;

@@ -6,6 +6,7 @@
 #include "core/decimal_limbs.h"
 #include "core/fitting_entries.h"
 #include "core/packed_digits.h"
+#include "explog/exp_binary_product.h"
 #include "explog/ln1p_table.h"
 
 namespace decima {
@@ -120,12 +121,18 @@ void multiply_split_levels(Product& p, const int* counts) {
 // not corrected for. The result is P with exponent n and flag byte 0.
 // R's subtractions do not depend on P, so the counts per level come first
 // and P's multiplications after them, in the same order.
+//
+// The fast form forms the exact product of the factors in binary words and
+// decides the rounding from it (exp_binary_product.cpp); where it cannot,
+// the decimal loop below computes P.
 bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
     Rest rest;  // R = floor(r 10^64): r's leading digit has weight 10^(64 + e)
     if (!is_zero(r)) {
         const int e = exponent(r);
         if (e <= 0) rest = Rest::from_mantissa(load_digits(r), kEntryUnitsWeight + e - (kDigits - 1));
     }
+    bcdnum out;
+    if (form == LoopForm::fast && exp_binary_product(rest, n, out)) return out;
 
     int counts[kLevels];
     for (int k = 0; k < kLevels; ++k) {
@@ -167,7 +174,7 @@ bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
     if (lead > kPTopWeight) lead = kPTopWeight;
     const int e = n + (lead - kPUnitsWeight);
     if (e > kMaxExponent) return exponent_overflow(false);
-    bcdnum out{};
+    out = bcdnum{};
     set_exponent(out, e);
     store_digits(out, p.mantissa_from(lead));
     return out;

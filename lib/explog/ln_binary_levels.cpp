@@ -27,6 +27,7 @@
 // 2^-256 < 300 2^-256 < eps.
 #include "explog/ln_binary_levels.h"
 
+#include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
 
 namespace decima {
@@ -67,19 +68,6 @@ bool take_level(BinaryWords& u, int k, int& count) {
             return true;
         }
     }
-}
-
-// The register's value as a binary integer (Y < 10^61 < 2^203).
-BinaryWords binary_value(const DecimalLimbs<4>& y) {
-    const uint64_t base = limb_arith::kLimbBase;
-    BinaryWords v{{y.limb(3), 0, 0, 0}};
-    for (int i = 2; i >= 0; --i) {
-        const uint64_t carry = times_word(v, base);  // v < 2^203: nothing leaves the top
-        (void)carry;
-        BinaryWords limb{{y.limb(i), 0, 0, 0}};
-        add_to(v, limb);
-    }
-    return v;
 }
 
 // The largest digit that h / 10^28 can start with, from h's top word: an
