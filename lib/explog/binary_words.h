@@ -16,6 +16,10 @@
 
 #if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
 #define DECIMA_HAVE_BINARY_WIDE 1
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <x86intrin.h>
+#define DECIMA_CARRY_INTRINSICS 1
+#endif
 #endif
 
 #if defined(__GNUC__)
@@ -60,65 +64,22 @@ constexpr Wide product(uint64_t a, uint64_t b) {
 #endif
 }
 
-// A sum of products in three words: one column of a long product, the low
-// word given out and the rest moved down when the column is done. It never
-// overflows for the at most four products of 2^128 each that a column of a
-// four-word product adds.
-class Column {
-public:
-    DECIMA_BINARY_INLINE constexpr void add(uint64_t a, uint64_t b) {
-#ifdef DECIMA_HAVE_BINARY_WIDE
-        const u128 p = static_cast<u128>(a) * b;
-        sum_ += p;
-        top_ += sum_ < p ? 1 : 0;
+// a + b + carry as a word and a carry (0 or 1), and a - b - borrow as a word
+// and a borrow. On x86-64 the compiler's carry intrinsics make them one
+// add-with-carry (subtract-with-borrow) instruction each, so that a chain of
+// them is one carry chain; elsewhere they compare.
+#ifdef DECIMA_CARRY_INTRINSICS
+DECIMA_BINARY_INLINE uint64_t add_carry(uint64_t a, uint64_t b, uint64_t& carry) {
+    unsigned long long s;
+    carry = _addcarry_u64(static_cast<unsigned char>(carry), a, b, &s);
+    return s;
+}
+DECIMA_BINARY_INLINE uint64_t sub_borrow(uint64_t a, uint64_t b, uint64_t& borrow) {
+    unsigned long long d;
+    borrow = _subborrow_u64(static_cast<unsigned char>(borrow), a, b, &d);
+    return d;
+}
 #else
-        const Wide p = product_portable(a, b);
-        low_ += p.low;
-        const uint64_t c = low_ < p.low ? 1 : 0;
-        const uint64_t h = p.high + c;  // at most 2^64 - 1: p.high < 2^64 - 1
-        high_ += h;
-        top_ += high_ < h ? 1 : 0;
-#endif
-    }
-    // Adds a word to the column.
-    DECIMA_BINARY_INLINE constexpr void add_word(uint64_t v) {
-#ifdef DECIMA_HAVE_BINARY_WIDE
-        sum_ += v;
-        top_ += sum_ < v ? 1 : 0;
-#else
-        low_ += v;
-        const uint64_t c = low_ < v ? 1 : 0;
-        high_ += c;
-        top_ += high_ < c ? 1 : 0;
-#endif
-    }
-    // The column's low word; the column is then the rest, moved down a word.
-    DECIMA_BINARY_INLINE constexpr uint64_t next() {
-#ifdef DECIMA_HAVE_BINARY_WIDE
-        const uint64_t out = static_cast<uint64_t>(sum_);
-        sum_ = (sum_ >> 64) | (static_cast<u128>(top_) << 64);
-        top_ = 0;
-        return out;
-#else
-        const uint64_t out = low_;
-        low_ = high_;
-        high_ = top_;
-        top_ = 0;
-        return out;
-#endif
-    }
-
-private:
-#ifdef DECIMA_HAVE_BINARY_WIDE
-    u128 sum_ = 0;
-#else
-    uint64_t low_ = 0;
-    uint64_t high_ = 0;
-#endif
-    uint64_t top_ = 0;
-};
-
-// a + b + carry as a word and a carry (0 or 1).
 DECIMA_BINARY_INLINE constexpr uint64_t add_carry(uint64_t a, uint64_t b, uint64_t& carry) {
     const uint64_t s = a + b;
     const uint64_t c1 = s < a ? 1 : 0;
@@ -127,8 +88,6 @@ DECIMA_BINARY_INLINE constexpr uint64_t add_carry(uint64_t a, uint64_t b, uint64
     carry = c1 | c2;
     return t;
 }
-
-// a - b - borrow as a word and a borrow (0 or 1).
 DECIMA_BINARY_INLINE constexpr uint64_t sub_borrow(uint64_t a, uint64_t b, uint64_t& borrow) {
     const uint64_t d = a - b;
     const uint64_t b1 = a < b ? 1 : 0;
@@ -137,69 +96,80 @@ DECIMA_BINARY_INLINE constexpr uint64_t sub_borrow(uint64_t a, uint64_t b, uint6
     borrow = b1 | b2;
     return t;
 }
+#endif
+
+// A sum of products in three words: one column of a long product, the low
+// word given out and the rest moved down when the column is done. It never
+// overflows for the at most four products (and few words) that a column of
+// a four-word product adds.
+class Column {
+public:
+    DECIMA_BINARY_INLINE void add(uint64_t a, uint64_t b) {
+        const Wide p = product(a, b);
+        uint64_t k = 0;
+        s0_ = add_carry(s0_, p.low, k);
+        s1_ = add_carry(s1_, p.high, k);
+        s2_ += k;
+    }
+    DECIMA_BINARY_INLINE void add_word(uint64_t v) {
+        uint64_t k = 0;
+        s0_ = add_carry(s0_, v, k);
+        s1_ = add_carry(s1_, 0, k);
+        s2_ += k;
+    }
+    // The column's low word; the column is then the rest, moved down a word.
+    DECIMA_BINARY_INLINE uint64_t next() {
+        const uint64_t out = s0_;
+        s0_ = s1_;
+        s1_ = s2_;
+        s2_ = 0;
+        return out;
+    }
+
+private:
+    uint64_t s0_ = 0;
+    uint64_t s1_ = 0;
+    uint64_t s2_ = 0;
+};
 
 }  // namespace binary_arith
 
 // a += b modulo 2^256; returns the carry out.
-DECIMA_BINARY_INLINE constexpr uint64_t add_to(BinaryWords& a, const BinaryWords& b) {
-#ifdef DECIMA_HAVE_BINARY_WIDE
-    // Two 128-bit halves: the compiler joins them into one carry chain.
-    using binary_arith::u128;
-    const u128 a_lo = static_cast<u128>(a.w[1]) << 64 | a.w[0], b_lo = static_cast<u128>(b.w[1]) << 64 | b.w[0];
-    const u128 a_hi = static_cast<u128>(a.w[3]) << 64 | a.w[2], b_hi = static_cast<u128>(b.w[3]) << 64 | b.w[2];
-    const u128 lo = a_lo + b_lo;
-    const u128 c = lo < a_lo ? 1 : 0;
-    const u128 hi1 = a_hi + b_hi;
-    const u128 hi = hi1 + c;
-    const uint64_t out = (hi1 < a_hi || hi < hi1) ? 1 : 0;
-    a.w[0] = static_cast<uint64_t>(lo);
-    a.w[1] = static_cast<uint64_t>(lo >> 64);
-    a.w[2] = static_cast<uint64_t>(hi);
-    a.w[3] = static_cast<uint64_t>(hi >> 64);
-    return out;
-#else
+DECIMA_BINARY_INLINE uint64_t add_to(BinaryWords& a, const BinaryWords& b) {
     uint64_t carry = 0;
-    for (int i = 0; i < 4; ++i) a.w[i] = binary_arith::add_carry(a.w[i], b.w[i], carry);
+    a.w[0] = binary_arith::add_carry(a.w[0], b.w[0], carry);
+    a.w[1] = binary_arith::add_carry(a.w[1], b.w[1], carry);
+    a.w[2] = binary_arith::add_carry(a.w[2], b.w[2], carry);
+    a.w[3] = binary_arith::add_carry(a.w[3], b.w[3], carry);
     return carry;
-#endif
 }
 
 // a -= b modulo 2^256; returns the borrow out (1 when b was larger).
-DECIMA_BINARY_INLINE constexpr uint64_t subtract_from(BinaryWords& a, const BinaryWords& b) {
-#ifdef DECIMA_HAVE_BINARY_WIDE
-    using binary_arith::u128;
-    const u128 a_lo = static_cast<u128>(a.w[1]) << 64 | a.w[0], b_lo = static_cast<u128>(b.w[1]) << 64 | b.w[0];
-    const u128 a_hi = static_cast<u128>(a.w[3]) << 64 | a.w[2], b_hi = static_cast<u128>(b.w[3]) << 64 | b.w[2];
-    const u128 lo = a_lo - b_lo;
-    const u128 c = a_lo < b_lo ? 1 : 0;
-    const u128 hi1 = a_hi - b_hi;
-    const u128 hi = hi1 - c;
-    const uint64_t out = (a_hi < b_hi || hi1 < c) ? 1 : 0;
-    a.w[0] = static_cast<uint64_t>(lo);
-    a.w[1] = static_cast<uint64_t>(lo >> 64);
-    a.w[2] = static_cast<uint64_t>(hi);
-    a.w[3] = static_cast<uint64_t>(hi >> 64);
-    return out;
-#else
+DECIMA_BINARY_INLINE uint64_t subtract_from(BinaryWords& a, const BinaryWords& b) {
     uint64_t borrow = 0;
-    for (int i = 0; i < 4; ++i) a.w[i] = binary_arith::sub_borrow(a.w[i], b.w[i], borrow);
+    a.w[0] = binary_arith::sub_borrow(a.w[0], b.w[0], borrow);
+    a.w[1] = binary_arith::sub_borrow(a.w[1], b.w[1], borrow);
+    a.w[2] = binary_arith::sub_borrow(a.w[2], b.w[2], borrow);
+    a.w[3] = binary_arith::sub_borrow(a.w[3], b.w[3], borrow);
     return borrow;
-#endif
 }
 
-// a < b.
+// a < b, for numbers whose words from W on are zero.
+template <int W = 4>
 DECIMA_BINARY_INLINE constexpr bool less_than(const BinaryWords& a, const BinaryWords& b) {
-    for (int i = 3; i >= 0; --i) {
+#pragma GCC unroll 4
+    for (int i = W - 1; i > 0; --i) {
         if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
     }
-    return false;
+    return a.w[0] < b.w[0];
 }
 
-// The 64 bits of x from bit `bit` up (0 <= bit <= 192).
-DECIMA_BINARY_INLINE constexpr uint64_t bits_from(const BinaryWords& x, int bit) {
-    const int i = bit / 64, s = bit % 64;
-    if (s == 0) return x.w[i];
-    return x.w[i] >> s | x.w[i + 1] << (64 - s);
+// The 64 bits of x from bit `bit` up (0 <= bit <= 192; above bit 255 they
+// are zero).
+DECIMA_BINARY_INLINE constexpr uint64_t bits_from(const BinaryWords& x, unsigned bit) {
+    const unsigned i = bit / 64, s = bit % 64;
+    const uint64_t above = i < 3 ? x.w[i + 1] : 0;
+    return x.w[i] >> s | (above << 1) << (63 - s);  // no shift by 64 for s = 0
 }
 
 // x 2^s modulo 2^256 (0 <= s < 64).
@@ -221,7 +191,7 @@ DECIMA_BINARY_INLINE constexpr BinaryWords complement(const BinaryWords& x) {
 // out (0..2) add less than 4 2^-256, the low words of column 3 less than
 // another 4 2^-256.
 template <int Z>
-DECIMA_BINARY_INLINE constexpr BinaryWords product_high(const BinaryWords& x, const BinaryWords& f) {
+DECIMA_BINARY_INLINE BinaryWords product_high(const BinaryWords& x, const BinaryWords& f) {
     static_assert(Z == 0 || Z == 1);
     binary_arith::Column c;
     uint64_t r[4] = {};
@@ -242,7 +212,7 @@ DECIMA_BINARY_INLINE constexpr BinaryWords product_high(const BinaryWords& x, co
 // The full product of an N-word and an M-word number (least significant word
 // first) into N + M words.
 template <int N, int M>
-DECIMA_BINARY_INLINE constexpr void multiply_words(const uint64_t* a, const uint64_t* b, uint64_t* out) {
+DECIMA_BINARY_INLINE void multiply_words(const uint64_t* a, const uint64_t* b, uint64_t* out) {
     binary_arith::Column c;
 #pragma GCC unroll 8
     for (int p = 0; p < N + M - 1; ++p) {
@@ -257,7 +227,7 @@ DECIMA_BINARY_INLINE constexpr void multiply_words(const uint64_t* a, const uint
 }
 
 // a += v b modulo 2^256 for a word v.
-DECIMA_BINARY_INLINE constexpr void add_multiple(BinaryWords& a, const BinaryWords& b, uint64_t v) {
+DECIMA_BINARY_INLINE void add_multiple(BinaryWords& a, const BinaryWords& b, uint64_t v) {
     binary_arith::Column c;
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
@@ -267,22 +237,32 @@ DECIMA_BINARY_INLINE constexpr void add_multiple(BinaryWords& a, const BinaryWor
     }
 }
 
-// a -= v b modulo 2^256 for a word v; returns whether v b was larger.
-DECIMA_BINARY_INLINE constexpr bool subtract_multiple(BinaryWords& a, const BinaryWords& b, uint64_t v) {
+// a -= v b for a word v and numbers whose words from W on are zero (v b
+// included); returns the borrow out (1 when v b was larger).
+template <int W = 4>
+DECIMA_BINARY_INLINE uint64_t subtract_multiple(BinaryWords& a, const BinaryWords& b, uint64_t v) {
     binary_arith::Column c;
-    BinaryWords m;
+    uint64_t borrow = 0;
 #pragma GCC unroll 4
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < W; ++i) {
         c.add(b.w[i], v);
-        m.w[i] = c.next();
+        a.w[i] = binary_arith::sub_borrow(a.w[i], c.next(), borrow);
     }
-    const uint64_t above = c.next();
-    return (subtract_from(a, m) | above) != 0;
+    return borrow;
+}
+
+// a -= b for numbers whose words from W on are zero; returns the borrow out.
+template <int W>
+DECIMA_BINARY_INLINE uint64_t subtract_words(BinaryWords& a, const BinaryWords& b) {
+    uint64_t borrow = 0;
+#pragma GCC unroll 4
+    for (int i = 0; i < W; ++i) a.w[i] = binary_arith::sub_borrow(a.w[i], b.w[i], borrow);
+    return borrow;
 }
 
 // x = the fraction of x v; returns its integer part (the words that x v has
 // above 2^256).
-DECIMA_BINARY_INLINE constexpr uint64_t times_word(BinaryWords& x, uint64_t v) {
+DECIMA_BINARY_INLINE uint64_t times_word(BinaryWords& x, uint64_t v) {
     binary_arith::Column c;
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {

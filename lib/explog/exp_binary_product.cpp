@@ -36,8 +36,6 @@
 // 10^58 (2^-244 + 1.3 10^-64) < 1.3 10^-6.
 #include "explog/exp_binary_product.h"
 
-#include "core/bcd_format.h"
-#include "core/core.h"
 #include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
 
@@ -50,29 +48,38 @@ using binary_arith::product;
 constexpr int kLastEntryLevel = 32;
 constexpr uint64_t kUnitsOfRemainderCut = 1000000;  // 10^6: R's digits below level 58
 
-// The counts of levels 0..32 and the remainder after them into counts and r;
-// false if a count is not the digit the product's argument above assumes
-// (never for R up to kExpRemainderBound).
-bool take_entries_binary(BinaryWords& r, int* counts) {
-    for (int k = 0; k <= kLastEntryLevel; ++k) {
+// Levels first..last of the counts: R and the entries have W words here
+// (R below entry k - 1, at most 10^(65 - k) units).
+template <int W>
+bool take_entries_binary(BinaryWords& r, int first, int last, int* counts) {
+    for (int k = first; k <= last; ++k) {
         const ExpBinaryLevel& level = kExpBinaryLevels[k];
         // floor(R / T_k) or one less (R < 10 T_k: R_bits holds all of R).
-        uint64_t c = product(bits_from(r, level.window_bit), level.multiplier).high >> 59;
-        if (subtract_multiple(r, level.entry, c)) return false;
-        if (!less_than(r, level.entry)) {
-            subtract_from(r, level.entry);
+        uint64_t c = product(bits_from(r, static_cast<unsigned>(level.window_bit)), level.multiplier).high >> 59;
+        if (subtract_multiple<W>(r, level.entry, c) != 0) return false;
+        if (!less_than<W>(r, level.entry)) {
+            subtract_words<W>(r, level.entry);
             ++c;
         }
+        // The product's argument takes c_0 <= 3, c_1 <= 7 and c_k <= 9 (true
+        // for every R up to kExpRemainderBound).
         const uint64_t most = k == 0 ? 3 : k == 1 ? 7 : 9;
-        if (c > most || !less_than(r, level.entry)) return false;
+        if (c > most || !less_than<W>(r, level.entry)) return false;
         counts[k] = static_cast<int>(c);
     }
     return true;
 }
 
+// Levels 0..32: R < 10^(65 - k) units fits three words from level 8 on and
+// two from level 27 on.
+bool take_entries_binary(BinaryWords& r, int* counts) {
+    return take_entries_binary<4>(r, 0, 7, counts) && take_entries_binary<3>(r, 8, 26, counts) &&
+           take_entries_binary<2>(r, 27, kLastEntryLevel, counts);
+}
+
 }  // namespace
 
-bool exp_binary_product(const DecimalLimbs<4>& rest, int n, bcdnum& out) {
+bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out) {
     BinaryWords r = binary_value(rest);
     if (less_than(kExpRemainderBound, r)) return false;
     int counts[kLastEntryLevel + 1];
@@ -115,13 +122,7 @@ bool exp_binary_product(const DecimalLimbs<4>& rest, int n, bcdnum& out) {
             ++e;
         }
     }
-    if (e > kMaxExponent) {
-        out = exponent_overflow(false);
-        return true;
-    }
-    out = bcdnum{};
-    set_exponent(out, e);
-    store_digits(out, packed_chunks(chunks));
+    out = finished(0, e, packed_chunks(chunks));  // kpmax beyond exponent 9999
     return true;
 }
 

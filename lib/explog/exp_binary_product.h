@@ -4,7 +4,7 @@
 #define DECIMA_EXPLOG_EXP_BINARY_PRODUCT_H
 
 #include "core/decimal_limbs.h"
-#include "decima.h"
+#include "core/operand.h"
 
 namespace decima {
 
@@ -12,7 +12,7 @@ namespace decima {
 // 10^65) and the exponent n, into out. Returns false, out unspecified, where
 // the binary form cannot decide the rounding for certain (or R is above
 // ln 10); the decimal loop then computes it.
-bool exp_binary_product(const DecimalLimbs<4>& rest, int n, bcdnum& out);
+bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out);
 
 }  // namespace decima
 

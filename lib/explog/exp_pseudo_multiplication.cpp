@@ -1,11 +1,9 @@
 // The exponential's pseudo-multiplication over decimal limbs.
 #include "explog/exp_pseudo_multiplication.h"
 
-#include "core/bcd_format.h"
 #include "core/core.h"
 #include "core/decimal_limbs.h"
 #include "core/fitting_entries.h"
-#include "core/packed_digits.h"
 #include "explog/exp_binary_product.h"
 #include "explog/ln1p_table.h"
 
@@ -125,13 +123,13 @@ void multiply_split_levels(Product& p, const int* counts) {
 // The fast form forms the exact product of the factors in binary words and
 // decides the rounding from it (exp_binary_product.cpp); where it cannot,
 // the decimal loop below computes P.
-bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
+Operand pseudo_multiply(const Operand& r, int n, LoopForm form) {
     Rest rest;  // R = floor(r 10^64): r's leading digit has weight 10^(64 + e)
     if (!is_zero(r)) {
-        const int e = exponent(r);
-        if (e <= 0) rest = Rest::from_mantissa(load_digits(r), kEntryUnitsWeight + e - (kDigits - 1));
+        const int e = r.exponent;
+        if (e <= 0) rest = Rest::from_mantissa(r.digits, kEntryUnitsWeight + e - (kDigits - 1));
     }
-    bcdnum out;
+    Operand out;
     if (form == LoopForm::fast && exp_binary_product(rest, n, out)) return out;
 
     int counts[kLevels];
@@ -172,14 +170,9 @@ bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
     int lead = p.digit_count() - 1;
     if (lead < kPUnitsWeight) lead = kPUnitsWeight;
     if (lead > kPTopWeight) lead = kPTopWeight;
-    const int e = n + (lead - kPUnitsWeight);
-    if (e > kMaxExponent) return exponent_overflow(false);
-    out = bcdnum{};
-    set_exponent(out, e);
-    store_digits(out, p.mantissa_from(lead));
-    return out;
+    return finished(0, n + (lead - kPUnitsWeight), p.mantissa_from(lead));
 }
 
-bcdnum pseudo_multiply(const bcdnum& r, int n) { return pseudo_multiply(r, n, LoopForm::fast); }
+Operand pseudo_multiply(const Operand& r, int n) { return pseudo_multiply(r, n, LoopForm::fast); }
 
 }  // namespace decima

@@ -50,19 +50,24 @@ constexpr int kLastLevel = 31;
 // Both together decide the count c. U' below kLnAcceptFrom (or below zero:
 // c is then too large for certain) leaves the level undecided; U' at or
 // above reject_below means more factors fit, and c + 1 is tried from U.
+//
+// From level 21 on f's top word is zero (Z = 1), and so are those of U
+// (u < 10^-20) and of everything compared with it.
 template <int Z>
 bool take_level(BinaryWords& u, int k, int& count) {
+    constexpr int W = 4 - Z;
     const LnBinaryLevel& level = kLnBinaryLevels[k];
-    int c = static_cast<int>(product(bits_from(u, level.window_bit), level.multiplier).high >> level.shift);
+    int c = static_cast<int>(product(bits_from(u, static_cast<unsigned>(level.window_bit)), level.multiplier).high >>
+                             level.shift);
     const BinaryWords one_less = complement(u);  // 1 - u
     for (;; ++c) {
         if (c > kMaxGrowthCount) return false;
         BinaryWords after = u;
         if (c > 0) {
-            if (subtract_from(after, product_high<Z>(one_less, kFactorGrowth[k][c])) != 0) return false;
-            if ((after.w[3] | after.w[2] | after.w[1]) == 0 && after.w[0] < kLnAcceptFrom) return false;
+            if (subtract_words<W>(after, product_high<Z>(one_less, kFactorGrowth[k][c])) != 0) return false;
+            if ((after.w[W - 1] | after.w[2] | after.w[1]) == 0 && after.w[0] < kLnAcceptFrom) return false;
         }
-        if (less_than(after, level.reject_below)) {
+        if (less_than<W>(after, level.reject_below)) {
             u = after;
             count = c;
             return true;

@@ -1,11 +1,10 @@
 // The logarithm's pseudo-division over decimal limbs.
 #include "explog/ln_pseudo_division.h"
 
-#include "core/bcd_format.h"
-#include "core/constants.h"
 #include "core/core.h"
 #include "core/decimal_limbs.h"
-#include "core/packed_digits.h"
+#include "core/decoded_constants.h"
+#include "core/operand_values.h"
 #include "core/packed_arith.h"
 #include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
@@ -125,11 +124,11 @@ BinaryWords sum_of_entries(const int* counts, int levels, BinaryWords s) {
     return s;
 }
 
-// -S as a record: the units digit of S leads, or its first or second fraction
+// -S: the units digit of S leads, or its first or second fraction
 // digit, whichever is the first non-zero one (the second at the latest), and
 // the 58 digits from there are cut. Only a register of garbage digits reaches
 // S >= 10 (10^65 units); its digits from 10^65 on are dropped.
-bcdnum minus_sum_record(BinaryWords s) {
+Operand minus_sum(BinaryWords s) {
     const int lead = !less_than(s, kLnSumPowers[1]) ? 64 : !less_than(s, kLnSumPowers[0]) ? 63 : 62;
     while (!less_than(s, kLnSumPowers[2])) subtract_from(s, kLnSumPowers[2]);
     // x = S 10^-65 within 17 2^-256 above: its first 64 digits are those of S
@@ -143,11 +142,7 @@ bcdnum minus_sum_record(BinaryWords s) {
     uint64_t chunks[4];
     fraction_chunks(x, chunks);
     const PackedDigits digits = shifted_left(packed_chunks(chunks), kSumUnitsWeight - lead);
-    bcdnum r{};
-    r.flags = BCD_NEG;
-    set_exponent(r, lead - kSumUnitsWeight);
-    store_digits(r, first_digits(digits, kDigits));
-    return r;
+    return with_exponent(Operand{BCD_NEG, 0, first_digits(digits, kDigits)}, lead - kSumUnitsWeight);
 }
 
 }  // namespace
@@ -166,19 +161,15 @@ bcdnum minus_sum_record(BinaryWords s) {
 // The fast form takes levels 0..3 in decimal and the rest from Y at level 4
 // in binary (ln_binary_levels.cpp), with the decimal loop taking over where
 // that cannot decide a count.
-bcdnum minus_ln_ten_over(const bcdnum& x, LoopForm form) {
-    bcdnum m = x;
-    m.flags = 0;
-    set_exponent(m, 0);
-    bcdnum minus_ten = kp1;
-    minus_ten.flags = BCD_NEG;
-    set_exponent(minus_ten, 1);
-    const bcdnum y0 = addcore(m, minus_ten);  // m - 10, exact, exponent 0 or -1
+Operand minus_ln_ten_over(const Operand& x, LoopForm form) {
+    const Operand m{0, 0, x.digits};
+    constexpr Operand kMinusTen{BCD_NEG, 1, decoded::kp1.digits};
+    const Operand y0 = addcore(m, kMinusTen);  // m - 10, exact, exponent 0 or -1
 
     // Y = 10 - m: the leading digit of y0 has weight 10^59 for exponent 0,
     // 10^58 for exponent -1; digits that would fall below 10^0 are dropped.
-    const int lead_weight = exponent(y0) >= 0 ? 59 : 59 + exponent(y0);
-    Rest y = Rest::from_mantissa(load_digits(y0), lead_weight - (kDigits - 1));
+    const int lead_weight = y0.exponent >= 0 ? 59 : 59 + y0.exponent;
+    Rest y = Rest::from_mantissa(y0.digits, lead_weight - (kDigits - 1));
 
     int counts[kLevels];
     if (form == LoopForm::fast) {
@@ -188,15 +179,15 @@ bcdnum minus_ln_ten_over(const bcdnum& x, LoopForm form) {
             y.times_ten();
         }
         BinaryWords tail{};
-        if (ln_binary_levels(y, counts, tail)) return minus_sum_record(sum_of_entries(counts, kFirstTailLevel, tail));
+        if (ln_binary_levels(y, counts, tail)) return minus_sum(sum_of_entries(counts, kFirstTailLevel, tail));
         take_decimal_levels(y, kFirstBinaryLevel, counts, form);
     } else {
         take_decimal_levels(y, 0, counts, form);
     }
     // S = ln(10 / m), 0.01 < S < 2.21, with no correction for the last Y.
-    return minus_sum_record(sum_of_entries(counts, kLevels, BinaryWords{}));
+    return minus_sum(sum_of_entries(counts, kLevels, BinaryWords{}));
 }
 
-bcdnum minus_ln_ten_over(const bcdnum& x) { return minus_ln_ten_over(x, LoopForm::fast); }
+Operand minus_ln_ten_over(const Operand& x) { return minus_ln_ten_over(x, LoopForm::fast); }
 
 }  // namespace decima

@@ -37,12 +37,17 @@ struct Loop {
     bcdnum (*reference)(const bcdnum&);
 };
 
-// The exponential's loop also takes the exponent n of the result.
+// The logarithm's and the exponential's loops take and give decoded
+// operands; the exponential's also takes the exponent n of the result.
+bcdnum ln_loop(const bcdnum& x, LoopForm form) { return decima::encode(decima::minus_ln_ten_over(decima::decode(x), form)); }
+bcdnum exp_loop_with(const bcdnum& r, int n, LoopForm form) {
+    return decima::encode(decima::pseudo_multiply(decima::decode(r), n, form));
+}
 constexpr int kExpExponent = 17;
-bcdnum exp_loop(const bcdnum& r, LoopForm form) { return decima::pseudo_multiply(r, kExpExponent, form); }
+bcdnum exp_loop(const bcdnum& r, LoopForm form) { return exp_loop_with(r, kExpExponent, form); }
 bcdnum exp_reference(const bcdnum& r) { return decima_reference::reference_pseudo_multiply(r, kExpExponent); }
 
-const Loop kLn{"minus_ln_ten_over", decima::minus_ln_ten_over, decima_reference::reference_minus_ln_ten_over};
+const Loop kLn{"minus_ln_ten_over", ln_loop, decima_reference::reference_minus_ln_ten_over};
 const Loop kExp{"pseudo_multiply", exp_loop, exp_reference};
 const Loop kRot{"rottan", decima::rottan, decima_reference::rottan};
 const Loop kAtan{"atandiv", decima::atandiv, decima_reference::reference_atandiv};
@@ -126,7 +131,7 @@ TEST(LoopsAgree, ExponentialEdgeShapes) {
             const bcdnum x = num(r);
             const bcdnum want = decima_reference::reference_pseudo_multiply(x, n);
             for (const LoopForm form : {LoopForm::fast, LoopForm::step_by_step}) {
-                EXPECT_TRUE(same_bytes(decima::pseudo_multiply(x, n, form), want)) << "n = " << n << ", r = " << r;
+                EXPECT_TRUE(same_bytes(exp_loop_with(x, n, form), want)) << "n = " << n << ", r = " << r;
             }
         }
     }
