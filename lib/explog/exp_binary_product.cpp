@@ -110,19 +110,17 @@ bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out) {
     const uint64_t after = chunks[3] % kUnitsOfRemainderCut;
     if (after >= 499998 && after <= 500146) return false;
     chunks[3] -= after;
-    int e = n;
     if (after >= 500000) {
         chunks[3] += kUnitsOfRemainderCut;
         for (int i = 3; i > 0 && chunks[i] == kChunkBase; --i) {
             chunks[i] = 0;
             ++chunks[i - 1];
         }
-        if (chunks[0] == kChunkBase) {  // P rounds to 10
-            chunks[0] = kChunkBase / 10;
-            ++e;
-        }
+        // P rounding to 10 needs r above the library's ln 10 by more than
+        // its last digit can be; the decimal loop takes that case.
+        if (chunks[0] == kChunkBase) return false;
     }
-    out = finished(0, e, packed_chunks(chunks));  // kpmax beyond exponent 9999
+    out = finished(0, n, packed_chunks(chunks));  // kpmax beyond exponent 9999
     return true;
 }
 
