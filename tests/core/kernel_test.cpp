@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "core/bcd_format.h"
 #include "core/kernels.h"
 #include "random_records.h"
+#include "sweep_size.h"
 #include "reference.h"
 
 using namespace decima;
@@ -389,18 +389,6 @@ TEST(KernelRecords, ExponentRangeEdges) {
 
 // --- The sweep ------------------------------------------------------------------
 
-uint64_t env_number(const char* name, uint64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
-}
-
-long sweep_count(long base) {
-#ifdef DECIMA_SANITIZED
-    base /= 10;
-#endif
-    return base * static_cast<long>(env_number("DECIMA_SWEEP_SCALE", 1));
-}
-
 // Mantissas of every shape the record generator makes (zeros left out), and
 // as many again made of a few runs of one digit each (mostly zeros and
 // nines), which give quotients and roots with long runs; one in sixteen with
@@ -435,11 +423,11 @@ private:
     std::mt19937_64 pick_;
 };
 
-uint64_t sweep_seed(uint64_t offset) { return env_number("DECIMA_SWEEP_SEED", 20261231) + offset; }
+uint64_t kernel_seed(uint64_t offset) { return decima_test::sweep_seed(20261231) + offset; }
 
 TEST(MulKernel, RandomSweep) {
-    const uint64_t seed = sweep_seed(1);
-    const long count = sweep_count(100000);
+    const uint64_t seed = kernel_seed(1);
+    const long count = decima_test::sweep_count(100000);
     Mantissas gen(seed);
     long fall_back = 0, failures = 0;
     for (long i = 0; i < count && failures < 10; ++i) {
@@ -452,8 +440,8 @@ TEST(MulKernel, RandomSweep) {
 }
 
 TEST(DivKernel, RandomSweep) {
-    const uint64_t seed = sweep_seed(2);
-    const long count = sweep_count(120000);
+    const uint64_t seed = kernel_seed(2);
+    const long count = decima_test::sweep_count(120000);
     Mantissas gen(seed);
     long failures = 0, first_zero = 0;
     for (long i = 0; i < count && failures < 10; ++i) {
@@ -468,8 +456,8 @@ TEST(DivKernel, RandomSweep) {
 }
 
 TEST(SqrtKernel, RandomSweep) {
-    const uint64_t seed = sweep_seed(3);
-    const long count = sweep_count(40000);
+    const uint64_t seed = kernel_seed(3);
+    const long count = decima_test::sweep_count(40000);
     Mantissas gen(seed);
     long failures = 0;
     for (long i = 0; i < count && failures < 10; ++i) {

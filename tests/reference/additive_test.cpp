@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,22 +16,13 @@
 #include "bcd_text.h"
 #include "core/core.h"
 #include "random_records.h"
+#include "sweep_size.h"
 #include "reference.h"
 
 using namespace decima_test;
 
 namespace {
 
-uint64_t env_number(const char* name, uint64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
-}
-
-#ifdef DECIMA_SANITIZED
-constexpr size_t kSweepDivisor = 10;
-#else
-constexpr size_t kSweepDivisor = 1;
-#endif
 
 // One call of a routine in both implementations: the export and, where the
 // routine has one, the core routine over records and over operands.
@@ -246,7 +236,7 @@ TEST_P(Additive, EdgeShapesMatchTheReference) {
         // Instrumented builds take every tenth pair: they look for undefined
         // behaviour, the native run for differences.
         const std::vector<std::pair<bcdnum, bcdnum>> pairs = aligned_pairs();
-        for (size_t i = 0; i < pairs.size(); i += kSweepDivisor) run(pairs[i].first, pairs[i].second, 0);
+        for (size_t i = 0; i < pairs.size(); i += static_cast<size_t>(sweep_divisor())) run(pairs[i].first, pairs[i].second, 0);
         // Every edge value against a sample of the others, zeros included.
         for (size_t i = 0; i < values.size(); ++i) {
             for (size_t j = i % 5; j < values.size(); j += 5) run(values[i], values[j], 0);
@@ -266,8 +256,8 @@ TEST_P(Additive, EdgeShapesMatchTheReference) {
 }
 
 TEST_P(Additive, RandomRecordsMatchTheReference) {
-    const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261221) + GetParam();
-    const long calls = 400000 / static_cast<long>(kSweepDivisor) * static_cast<long>(env_number("DECIMA_SWEEP_SCALE", 1));
+    const uint64_t seed = sweep_seed(20261221) + GetParam();
+    const long calls = sweep_count(400000);
     std::printf("%s: seed %llu, %ld calls\n", routine().name, static_cast<unsigned long long>(seed), calls);
     RandomRecords gen(seed);
     for (long i = 0; i < calls && failures_ < 10; ++i) {
@@ -285,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Routines, Additive, testing::Range<size_t>(0, std::size
 // coefficients and x run over edge values, every degree up to 6.
 TEST(PolyChain, MatchesTheReference) {
     const std::vector<bcdnum> values = edge_values();
-    const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261221);
+    const uint64_t seed = sweep_seed(20261221);
     RandomRecords gen(seed);
     long cases = 0;
     int failures = 0;

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "core/unit_distance.h"
 #include "explog/explog.h"
 #include "random_records.h"
+#include "sweep_size.h"
 #include "reference.h"
 
 // The reference's forms of the shared steps.
@@ -36,16 +36,6 @@ using namespace decima_test;
 
 namespace {
 
-uint64_t env_number(const char* name, uint64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
-}
-
-#ifdef DECIMA_SANITIZED
-constexpr long kSweepDivisor = 10;
-#else
-constexpr long kSweepDivisor = 1;
-#endif
 
 // ---- Building edge values --------------------------------------------------
 
@@ -413,8 +403,8 @@ bcdnum near(const bcdnum& base, std::mt19937_64& rng) {
 }
 
 TEST_P(Callers, SweepMatchesTheReference) {
-    const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261222) + GetParam();
-    const long calls = f().calls / kSweepDivisor * static_cast<long>(env_number("DECIMA_SWEEP_SCALE", 1));
+    const uint64_t seed = sweep_seed(20261222) + GetParam();
+    const long calls = sweep_count(f().calls);
     std::printf("%s: seed %llu, %ld calls\n", f().name, static_cast<unsigned long long>(seed), calls);
     std::mt19937_64 rng(seed);
     RandomRecords general(seed);
@@ -444,7 +434,7 @@ TEST(SharedSteps, UnitDistanceMatchesTheReference) {
     std::vector<std::string> mantissas = {"1", "1." + rep('0', 56) + "1", "9." + kNines, "5", "1." + kNines,
                                           "9." + rep('0', 56) + "1", "3",
                                           "1.234567890123456789012345678901234567890123456789012345678"};
-    const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261222);
+    const uint64_t seed = sweep_seed(20261222);
     std::mt19937_64 rng(seed);
     for (int i = 0; i < 40; ++i) {
         std::string m = std::to_string(std::uniform_int_distribution<int>(1, 9)(rng)) + ".";
@@ -482,10 +472,10 @@ TEST(SharedSteps, UnitDistanceMatchesTheReference) {
 // e^|x| and e^-|x| from one reduction are the exponentials of both signs.
 TEST(SharedSteps, ExponentialPairIsTheExponentialOfBothSigns) {
     std::vector<bcdnum> values = edges(Family::hyperbolic);
-    const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261222);
+    const uint64_t seed = sweep_seed(20261222);
     RandomRecords general(seed);
     std::mt19937_64 rng(seed);
-    const long draws = 3000 / kSweepDivisor * static_cast<long>(env_number("DECIMA_SWEEP_SCALE", 1));
+    const long draws = sweep_count(3000);
     for (long i = 0; i < draws; ++i) {
         values.push_back(i % 2 == 0 ? general.next() : near(values[static_cast<size_t>(i) % 200], rng));
     }

@@ -4,7 +4,6 @@
 // DECIMA_SWEEP_SCALE (a factor on the counts) change them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "all_functions.h"
 #include "bcd_text.h"
 #include "random_records.h"
+#include "sweep_size.h"
 #include "reference_functions.h"
 
 using namespace decima_test;
@@ -20,26 +20,15 @@ namespace {
 
 constexpr int kMaxPolyDegree = 12;
 
-uint64_t env_number(const char* name, uint64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
-}
-
-// Calls per function at scale 1, about a second natively for the slowest;
-// instrumented builds run a tenth.
+// Calls per function at scale 1, about a second natively for the slowest.
 int base_calls(const LibraryFunction& f) {
-#ifdef DECIMA_SANITIZED
-    constexpr int kDivisor = 10;
-#else
-    constexpr int kDivisor = 1;
-#endif
     const std::string name = f.name;
     const bool core = f.shape != Shape::unary || name == "bcdsqrt" || name == "bcdint" || name == "bcdfrac" ||
                       name == "bcde2f" || name == "bcdabs" || name == "bcdneg" || name == "bcdchs" ||
                       name == "bcdmov";
     const bool slow = f.shape == Shape::poly || name == "bcdpow" || name == "bcdlgamma" || name == "bcdhypot" ||
                       name == "bcdatan2";
-    return (slow ? 8000 : core ? 100000 : 15000) / kDivisor;
+    return slow ? 8000 : core ? 100000 : 15000;
 }
 
 class WholeLibrary : public testing::TestWithParam<size_t> {};
@@ -48,8 +37,8 @@ TEST_P(WholeLibrary, SameBytesAsTheReference) {
     const LibraryFunction& fast = all_functions[GetParam()];
     const LibraryFunction& ref = reference_functions[GetParam()];
     ASSERT_STREQ(fast.name, ref.name);
-    const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261220) + GetParam();
-    const long calls = static_cast<long>(static_cast<uint64_t>(base_calls(fast)) * env_number("DECIMA_SWEEP_SCALE", 1));
+    const uint64_t seed = sweep_seed(20261220) + GetParam();
+    const long calls = sweep_count(base_calls(fast));
     std::printf("%s: seed %llu, %ld calls\n", fast.name, static_cast<unsigned long long>(seed), calls);
 
     RandomRecords gen(seed);
