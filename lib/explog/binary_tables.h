@@ -60,18 +60,20 @@ extern const BinaryWords kLnSumPowers[3];
 // fraction S 10^-65 to within 17 2^-256 above, for S < 10^65.
 extern const BinaryWords kLnSumToFraction;
 
-// A level k (0 <= k <= 32) of the exponential's binary form, which holds the
-// remainder R in units of 10^-64 as an integer below 2^216.
-struct ExpBinaryLevel {
-    // Entry k of ln1ptab as an integer in units of 10^-64.
-    BinaryWords entry;
-    // floor(R / entry) is (R_bits * multiplier) >> 123, R_bits the 64 bits
-    // of R from bit window_bit up, or one more; R_bits fits 64 bits for R
-    // below ten entries (and below 16 entries at level 0).
+// Entries 0..32 of ln1ptab as integers in units of 10^-64: the logarithm's
+// sum and the exponential's remainder use them.
+extern const BinaryWords kLn1pWords[33];
+
+// The count of a level k (0 <= k <= 32) of the exponential's binary form,
+// which holds the remainder R in units of 10^-64 as an integer below 2^216:
+// floor(R / entry k) is (R_bits * multiplier) >> 123, R_bits the 64 bits of
+// R from bit window_bit up, or one more. R_bits holds all of R for R below
+// 16 entries.
+struct ExpBinaryEstimate {
     int window_bit;
     uint64_t multiplier;
 };
-extern const ExpBinaryLevel kExpBinaryLevels[33];
+extern const ExpBinaryEstimate kExpEstimates[33];
 
 // floor(ln 10 10^64) - 1000: a remainder up to this (r up to the library's
 // ln 10, whose 58 digits are below ln 10) gives a product below 10.

@@ -6,9 +6,11 @@
 // shifted decimal addition per step.
 //
 // The 64 x 64 -> 128-bit product uses the compiler's 128-bit type where there
-// is one; DECIMA_PORTABLE_ARITHMETIC (or a compiler without it, such as the
-// 32-bit Windows one) forms it from four 32 x 32 -> 64-bit products. Both
-// give the same bits, and so does every routine here.
+// is one, and the carries of sums the compiler's carry intrinsics on x86-64;
+// DECIMA_PORTABLE_ARITHMETIC (or a compiler without them, such as the 32-bit
+// Windows one) forms the product from four 32 x 32 -> 64-bit products and
+// the carries from comparisons. Both give the same bits, and so does every
+// routine here.
 #ifndef DECIMA_EXPLOG_BINARY_WORDS_H
 #define DECIMA_EXPLOG_BINARY_WORDS_H
 

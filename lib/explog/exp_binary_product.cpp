@@ -53,18 +53,19 @@ constexpr uint64_t kUnitsOfRemainderCut = 1000000;  // 10^6: R's digits below le
 template <int W>
 bool take_entries_binary(BinaryWords& r, int first, int last, int* counts) {
     for (int k = first; k <= last; ++k) {
-        const ExpBinaryLevel& level = kExpBinaryLevels[k];
+        const ExpBinaryEstimate& estimate = kExpEstimates[k];
+        const BinaryWords& entry = kLn1pWords[k];
         // floor(R / T_k) or one less (R < 10 T_k: R_bits holds all of R).
-        uint64_t c = product(bits_from(r, static_cast<unsigned>(level.window_bit)), level.multiplier).high >> 59;
-        if (subtract_multiple<W>(r, level.entry, c) != 0) return false;
-        if (!less_than<W>(r, level.entry)) {
-            subtract_words<W>(r, level.entry);
+        uint64_t c = product(bits_from(r, static_cast<unsigned>(estimate.window_bit)), estimate.multiplier).high >> 59;
+        if (subtract_multiple<W>(r, entry, c) != 0) return false;
+        if (!less_than<W>(r, entry)) {
+            subtract_words<W>(r, entry);
             ++c;
         }
         // The product's argument takes c_0 <= 3, c_1 <= 7 and c_k <= 9 (true
         // for every R up to kExpRemainderBound).
         const uint64_t most = k == 0 ? 3 : k == 1 ? 7 : 9;
-        if (c > most || !less_than<W>(r, level.entry)) return false;
+        if (c > most || !less_than<W>(r, entry)) return false;
         counts[k] = static_cast<int>(c);
     }
     return true;

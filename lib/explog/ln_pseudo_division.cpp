@@ -85,9 +85,9 @@ int take_factors(Rest& y, const DecimalShift& shift) {
     return accepted;
 }
 
-// Levels first..58 of the decimal loop on y, in the given form.
-void take_decimal_levels(Rest& y, int first, int* counts, LoopForm form) {
-    for (int k = first; k < kLevels; ++k) {
+// Levels first..end-1 of the decimal loop on y, in the given form.
+void take_decimal_levels(Rest& y, int first, int end, int* counts, LoopForm form) {
+    for (int k = first; k < end; ++k) {
         // Y = 10^k (10 - Q) < 100. The shifted copy has 61 - k digits.
         const DecimalShift& shift = kShifts.by[k];
         counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(kYDigits - k), [&]<int L>() {
@@ -106,7 +106,7 @@ constexpr int kBinaryEntries = 33;
 BinaryWords sum_of_entries(const int* counts, int levels, BinaryWords s) {
     const int binary_levels = levels < kBinaryEntries ? levels : kBinaryEntries;
     for (int k = 0; k < binary_levels; ++k) {
-        if (counts[k] != 0) add_multiple(s, kExpBinaryLevels[k].entry, static_cast<uint64_t>(counts[k]));
+        if (counts[k] != 0) add_multiple(s, kLn1pWords[k], static_cast<uint64_t>(counts[k]));
     }
     if (levels > kBinaryEntries) {
         // The counts of levels 33..58 as the digits of an integer D (a count
@@ -172,18 +172,14 @@ Operand minus_ln_ten_over(const Operand& x, LoopForm form) {
     Rest y = Rest::from_mantissa(y0.digits, lead_weight - (kDigits - 1));
 
     int counts[kLevels];
+    int first = 0;
     if (form == LoopForm::fast) {
-        for (int k = 0; k < kFirstBinaryLevel; ++k) {
-            counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(kYDigits - k),
-                                                      [&]<int L>() { return take_factors<L>(y, kShifts.by[k]); });
-            y.times_ten();
-        }
+        take_decimal_levels(y, 0, kFirstBinaryLevel, counts, form);
         BinaryWords tail{};
         if (ln_binary_levels(y, counts, tail)) return minus_sum(sum_of_entries(counts, kFirstTailLevel, tail));
-        take_decimal_levels(y, kFirstBinaryLevel, counts, form);
-    } else {
-        take_decimal_levels(y, 0, counts, form);
+        first = kFirstBinaryLevel;
     }
+    take_decimal_levels(y, first, kLevels, counts, form);
     // S = ln(10 / m), 0.01 < S < 2.21, with no correction for the last Y.
     return minus_sum(sum_of_entries(counts, kLevels, BinaryWords{}));
 }

@@ -137,10 +137,14 @@ def render():
     body.append(f"constinit const BinaryWords kLnSumToFraction = {words_expr(-(-(2**468) // 10**65))};")
     body.append("")
 
-    body.append("constinit const ExpBinaryLevel kExpBinaryLevels[33] = {")
+    body.append("constinit const BinaryWords kLn1pWords[33] = {")
     for k in range(EXP_LEVELS):
-        entry, window_bit, multiplier = exp_level(k)
-        body.append(f"    {{{words_expr(entry)}, {window_bit}, 0x{multiplier:016x}u}},  // level {k}")
+        body.append(f"    {words_expr(exp_level(k)[0])},  // entry {k}")
+    body.append("};")
+    body.append("constinit const ExpBinaryEstimate kExpEstimates[33] = {")
+    for k in range(EXP_LEVELS):
+        _, window_bit, multiplier = exp_level(k)
+        body.append(f"    {{{window_bit}, 0x{multiplier:016x}u}},  // level {k}")
     body.append("};")
     body.append("")
 
