@@ -103,35 +103,54 @@ DECIMA_BINARY_INLINE constexpr uint64_t sub_borrow(uint64_t a, uint64_t b, uint6
 // A sum of products in three words: one column of a long product, the low
 // word given out and the rest moved down when the column is done. It never
 // overflows for the at most four products (and few words) that a column of
-// a four-word product adds.
+// a four-word product adds. With the 128-bit type the two low words are one
+// 128-bit sum whose overflow (the compiler's overflow builtin) counts into
+// the third.
 class Column {
 public:
     DECIMA_BINARY_INLINE void add(uint64_t a, uint64_t b) {
+#ifdef DECIMA_HAVE_BINARY_WIDE
+        top_ += __builtin_add_overflow(sum_, static_cast<u128>(a) * b, &sum_) ? 1 : 0;
+#else
         const Wide p = product(a, b);
         uint64_t k = 0;
-        s0_ = add_carry(s0_, p.low, k);
-        s1_ = add_carry(s1_, p.high, k);
-        s2_ += k;
+        low_ = add_carry(low_, p.low, k);
+        high_ = add_carry(high_, p.high, k);
+        top_ += k;
+#endif
     }
     DECIMA_BINARY_INLINE void add_word(uint64_t v) {
+#ifdef DECIMA_HAVE_BINARY_WIDE
+        top_ += __builtin_add_overflow(sum_, static_cast<u128>(v), &sum_) ? 1 : 0;
+#else
         uint64_t k = 0;
-        s0_ = add_carry(s0_, v, k);
-        s1_ = add_carry(s1_, 0, k);
-        s2_ += k;
+        low_ = add_carry(low_, v, k);
+        high_ = add_carry(high_, 0, k);
+        top_ += k;
+#endif
     }
     // The column's low word; the column is then the rest, moved down a word.
     DECIMA_BINARY_INLINE uint64_t next() {
-        const uint64_t out = s0_;
-        s0_ = s1_;
-        s1_ = s2_;
-        s2_ = 0;
+#ifdef DECIMA_HAVE_BINARY_WIDE
+        const uint64_t out = static_cast<uint64_t>(sum_);
+        sum_ = (sum_ >> 64) | static_cast<u128>(top_) << 64;
+#else
+        const uint64_t out = low_;
+        low_ = high_;
+        high_ = top_;
+#endif
+        top_ = 0;
         return out;
     }
 
 private:
-    uint64_t s0_ = 0;
-    uint64_t s1_ = 0;
-    uint64_t s2_ = 0;
+#ifdef DECIMA_HAVE_BINARY_WIDE
+    u128 sum_ = 0;
+#else
+    uint64_t low_ = 0;
+    uint64_t high_ = 0;
+#endif
+    uint64_t top_ = 0;
 };
 
 }  // namespace binary_arith
