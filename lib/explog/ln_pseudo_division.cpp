@@ -85,14 +85,55 @@ int take_factors(Rest& y, const DecimalShift& shift) {
     return accepted;
 }
 
+// take_factors for the levels whose copy has all four limbs live (k < 7),
+// on the register's limbs held in locals. A rejected trial splits only the
+// top limb.
+int take_factors_four_limbs(Rest& y, const DecimalShift& shift) {
+    using limb_arith::add_limb;
+    uint64_t y0 = y.limb(0), y1 = y.limb(1), y2 = y.limb(2), y3 = y.limb(3);
+    const bool whole = shift.places() == 0;
+    int accepted = 0;
+    for (; accepted < kMaxFactorsPerLevel; ++accepted) {
+        const limb_arith::Split s3 = whole ? limb_arith::Split{y3, 0} : shift.split(y3);
+        const uint64_t top = y3 + s3.high;
+        if (top < kTopTen - 1) break;  // Z < 10: rejected
+        // The copy's lower limbs, then Z = Y + the copy (Z < 2 10^61).
+        uint64_t c0 = y0, c1 = y1, c2 = y2;
+        if (!whole) {
+            const limb_arith::Split s0 = shift.split(y0), s1 = shift.split(y1), s2 = shift.split(y2);
+            c0 = shift.join(s0, s1);
+            c1 = shift.join(s1, s2);
+            c2 = shift.join(s2, s3);
+        }
+        uint64_t z0 = y0, z1 = y1, z2 = y2;
+        uint64_t carry = add_limb(z0, c0, 0);
+        carry = add_limb(z1, c1, carry);
+        carry = add_limb(z2, c2, carry);
+        const uint64_t z3 = top + carry;
+        if (z3 < kTopTen) break;  // Z < 10 after all (top was 10^6 - 1)
+        y0 = z0;  // Y = Z - 10
+        y1 = z1;
+        y2 = z2;
+        y3 = z3 - kTopTen;
+    }
+    const uint64_t limbs[4] = {y0, y1, y2, y3};
+    y = Rest::from_limbs(limbs);
+    return accepted;
+}
+
 // Levels first..end-1 of the decimal loop on y, in the given form.
 void take_decimal_levels(Rest& y, int first, int end, int* counts, LoopForm form) {
     for (int k = first; k < end; ++k) {
         // Y = 10^k (10 - Q) < 100. The shifted copy has 61 - k digits.
         const DecimalShift& shift = kShifts.by[k];
-        counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(kYDigits - k), [&]<int L>() {
-            return form == LoopForm::step_by_step ? take_factors_one_by_one<L>(y, shift) : take_factors<L>(y, shift);
-        });
+        const int live = Rest::limbs_for(kYDigits - k);
+        if (form == LoopForm::fast && live == Rest::kLimbs) {
+            counts[k] = take_factors_four_limbs(y, shift);
+        } else {
+            counts[k] = with_live_limbs<Rest::kLimbs>(live, [&]<int L>() {
+                return form == LoopForm::step_by_step ? take_factors_one_by_one<L>(y, shift) : take_factors<L>(y, shift);
+            });
+        }
         // Q (1 + 10^-k) > 10 here.
         y.times_ten();
     }
