@@ -209,8 +209,8 @@ DECIMA_BINARY_INLINE constexpr BinaryWords complement(const BinaryWords& x) {
 // or 1), truncated: of the product's eight words only the columns that reach
 // the top four are formed, and of those the lowest (column 3) only for its
 // carry. The result r satisfies x f - 8 2^-256 < r <= x f: the columns left
-// out (0..2) add less than 4 2^-256, the low words of column 3 less than
-// another 4 2^-256.
+// out (0..2) add less than 4 2^-256 (their six products), the low word of
+// column 3 less than 2^-256 more.
 template <int Z>
 DECIMA_BINARY_INLINE BinaryWords product_high(const BinaryWords& x, const BinaryWords& f) {
     static_assert(Z == 0 || Z == 1);

@@ -9,9 +9,9 @@
 namespace decima {
 
 // The result of pseudo_multiply for the remainder R = floor(r 10^64) (below
-// 10^65) and the exponent n, into out. Returns false, out unspecified, where
-// the binary form cannot decide the rounding for certain (or R is above
-// ln 10); the decimal loop then computes it.
+// 10^65) and the exponent n, into out. Returns false, out holding nothing of
+// use, where the binary form cannot decide the rounding for certain (or R is
+// above ln 10); the decimal loop then computes it.
 bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out);
 
 }  // namespace decima

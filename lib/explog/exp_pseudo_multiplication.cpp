@@ -1,4 +1,5 @@
-// The exponential's pseudo-multiplication over decimal limbs.
+// The exponential's pseudo-multiplication over decimal limbs, and its fast
+// form in binary words (exp_binary_product.cpp) in front of it.
 #include "explog/exp_pseudo_multiplication.h"
 
 #include "core/core.h"

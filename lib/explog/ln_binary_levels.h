@@ -12,7 +12,7 @@ namespace decima {
 // (Y = 10^4 (10 - Q) in units of 10^-59, below 10^61): the counts of levels
 // 4..31 into counts[4..31] and, in units of 10^-64, the sum of the entries
 // that levels 32..58 take (each such entry is 10^-k) into tail. Returns false,
-// with counts and tail unspecified, where the binary form cannot decide a
+// with counts and tail of no use, where the binary form cannot decide a
 // count for certain; the decimal loop then goes on from Y.
 bool ln_binary_levels(const DecimalLimbs<4>& y, int* counts, BinaryWords& tail);
 

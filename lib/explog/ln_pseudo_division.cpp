@@ -1,4 +1,5 @@
-// The logarithm's pseudo-division over decimal limbs.
+// The logarithm's pseudo-division over decimal limbs, with levels 4..58 of
+// its fast form in binary words (ln_binary_levels.cpp).
 #include "explog/ln_pseudo_division.h"
 
 #include "core/core.h"
