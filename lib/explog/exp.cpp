@@ -1,6 +1,8 @@
 // Exponential functions: expcore with its reduction and pseudo-
 // multiplication, and the exports bcdexp and bcdten2x.
 #include "core/core.h"
+#include "core/decoded_constants.h"
+#include "core/operand_values.h"
 #include "explog.h"
 #include "exp_pseudo_multiplication.h"
 
@@ -8,11 +10,11 @@ namespace decima {
 
 namespace {
 
-// The value of an integer record below 10000 (at most four integer digits;
+// The value of an integer operand below 10000 (at most four integer digits;
 // zero or a negative exponent gives 0).
-int small_integer(const bcdnum& n) {
+int small_integer(const Operand& n) {
     if (is_zero(n)) return 0;
-    const int e = exponent(n);
+    const int e = n.exponent;
     if (e < 0 || e > 3) return 0;
     int v = 0;
     for (int i = 0; i <= e; ++i) v = v * 10 + digit(n, i);
@@ -31,22 +33,22 @@ int small_integer(const bcdnum& n) {
 //   n >= 10000                        kpmax for x > 0, canonical zero for x < 0
 //   x < 0 with n = 9999               canonical zero
 // No marker is ever set.
-bcdnum expcore(const bcdnum& x) {
-    if (is_zero(x)) return kp1;
+Operand expcore(const Operand& x) {
+    if (is_zero(x)) return decoded::kp1;
     const bool negative = is_negative(x);
-    const bcdnum ax = magnitude(x);
+    const Operand ax = magnitude(x);
 
-    const bcdnum t = divcore(kln10, ax);
-    const bcdnum n = intcore(t);
-    const bcdnum f = fraccore(t);
-    const bcdnum r = mulcore(f, kln10);  // 0 <= r < ln 10
+    const Operand t = divcore(decoded::kln10, ax);
+    const Operand n = intcore(t);
+    const Operand f = fraccore(t);
+    const Operand r = mulcore(f, decoded::kln10);  // 0 <= r < ln 10
 
-    if (!is_zero(n) && exponent(n) >= 4) return negative ? zero_record() : kpmax;
-    const bcdnum e_r = pseudo_multiply(r, small_integer(n));
+    if (!is_zero(n) && n.exponent >= 4) return negative ? zero_operand() : decoded::kpmax;
+    const Operand e_r = pseudo_multiply(r, small_integer(n));
 
     if (!negative) return e_r;
-    if (exponent(e_r) == 9999) return zero_record();
-    return divcore(e_r, kp1);
+    if (e_r.exponent == 9999) return zero_operand();
+    return divcore(e_r, decoded::kp1);
 }
 
 }  // namespace decima
@@ -55,7 +57,7 @@ using namespace decima;
 
 extern "C" {
 
-void bcdexp(const bcdnum* a, bcdnum* r) { *r = expcore(*a); }
+void bcdexp(const bcdnum* a, bcdnum* r) { encode_to(r, expcore(decode(*a))); }
 
 // 10^a = e^(a ln 10). A negative argument carrying BCD_OVF (a saturated
 // -infinity such as kmmax) gives zero; a positive one, or one not below
@@ -63,16 +65,16 @@ void bcdexp(const bcdnum* a, bcdnum* r) { *r = expcore(*a); }
 // product a ln 10 is rounded by mulcore and saturates to kmmax beyond the
 // exponent range, whose exponential is zero.
 void bcdten2x(const bcdnum* a, bcdnum* r) {
-    const bcdnum x = *a;
+    const Operand x = decode(*a);
     if ((x.flags & BCD_OVF) != 0 && is_negative(x) && !is_zero(x)) {
-        *r = zero_record();
+        encode_to(r, zero_operand());
         return;
     }
-    if ((x.flags & BCD_OVF) != 0 || cmpcore(x, klnmax) >= 0) {
-        *r = kpmax;
+    if ((x.flags & BCD_OVF) != 0 || cmpcore(x, decoded::klnmax) >= 0) {
+        encode_to(r, decoded::kpmax);
         return;
     }
-    *r = expcore(mulcore(x, kln10));
+    encode_to(r, expcore(mulcore(x, decoded::kln10)));
 }
 
 }

@@ -1,11 +1,11 @@
-// The exponential's pseudo-multiplication over decimal limbs.
+// The exponential's pseudo-multiplication over decimal limbs, and its fast
+// form in binary words (exp_binary_product.cpp) in front of it.
 #include "explog/exp_pseudo_multiplication.h"
 
-#include "core/bcd_format.h"
 #include "core/core.h"
 #include "core/decimal_limbs.h"
 #include "core/fitting_entries.h"
-#include "core/packed_digits.h"
+#include "explog/exp_binary_product.h"
 #include "explog/ln1p_table.h"
 
 namespace decima {
@@ -120,12 +120,18 @@ void multiply_split_levels(Product& p, const int* counts) {
 // not corrected for. The result is P with exponent n and flag byte 0.
 // R's subtractions do not depend on P, so the counts per level come first
 // and P's multiplications after them, in the same order.
-bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
+//
+// The fast form forms the exact product of the factors in binary words and
+// decides the rounding from it (exp_binary_product.cpp); where it cannot,
+// the decimal loop below computes P.
+Operand pseudo_multiply(const Operand& r, int n, LoopForm form) {
     Rest rest;  // R = floor(r 10^64): r's leading digit has weight 10^(64 + e)
     if (!is_zero(r)) {
-        const int e = exponent(r);
-        if (e <= 0) rest = Rest::from_mantissa(load_digits(r), kEntryUnitsWeight + e - (kDigits - 1));
+        const int e = r.exponent;
+        if (e <= 0) rest = Rest::from_mantissa(r.digits, kEntryUnitsWeight + e - (kDigits - 1));
     }
+    Operand out;
+    if (form == LoopForm::fast && exp_binary_product(rest, n, out)) return out;
 
     int counts[kLevels];
     for (int k = 0; k < kLevels; ++k) {
@@ -165,14 +171,9 @@ bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form) {
     int lead = p.digit_count() - 1;
     if (lead < kPUnitsWeight) lead = kPUnitsWeight;
     if (lead > kPTopWeight) lead = kPTopWeight;
-    const int e = n + (lead - kPUnitsWeight);
-    if (e > kMaxExponent) return exponent_overflow(false);
-    bcdnum out{};
-    set_exponent(out, e);
-    store_digits(out, p.mantissa_from(lead));
-    return out;
+    return finished(0, n + (lead - kPUnitsWeight), p.mantissa_from(lead));
 }
 
-bcdnum pseudo_multiply(const bcdnum& r, int n) { return pseudo_multiply(r, n, LoopForm::fast); }
+Operand pseudo_multiply(const Operand& r, int n) { return pseudo_multiply(r, n, LoopForm::fast); }
 
 }  // namespace decima

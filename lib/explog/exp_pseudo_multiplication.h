@@ -3,14 +3,14 @@
 #define DECIMA_EXPLOG_EXP_PSEUDO_MULTIPLICATION_H
 
 #include "core/loop_form.h"
-#include "decima.h"
+#include "core/operand.h"
 
 namespace decima {
 
 // e^r for 0 <= r < ln 10 with exponent n and flag byte 0, P rounded half up
 // to 58 digits; see exp_pseudo_multiplication.cpp.
-bcdnum pseudo_multiply(const bcdnum& r, int n);
-bcdnum pseudo_multiply(const bcdnum& r, int n, LoopForm form);
+Operand pseudo_multiply(const Operand& r, int n);
+Operand pseudo_multiply(const Operand& r, int n, LoopForm form);
 
 }  // namespace decima
 

@@ -8,13 +8,6 @@
 
 namespace decima {
 
-// ln x. Negative x (a zero with BCD_NEG included): zero with BCD_ERR;
-// zero: kmmax; exactly kp1: canonical zero.
-bcdnum lncore(const bcdnum& x);
-
-// e^x. Zero: kp1; overflow: kpmax; underflow: canonical zero.
-bcdnum expcore(const bcdnum& x);
-
 // x^y through e^(y ln |x|).
 bcdnum powcore(const bcdnum& x, const bcdnum& y);
 
@@ -22,10 +15,15 @@ bcdnum powcore(const bcdnum& x, const bcdnum& y);
 // n = 0 gives c[0]; n < 0 gives canonical zero.
 bcdnum polycore(const bcdnum& x, const bcdnum* c, int n);
 
-// The same over decoded operands, for chains of core calls: each gives
-// exactly the operand that decoding the record routine's result gives.
+// ln x. Negative x (a zero with BCD_NEG included): zero with BCD_ERR;
+// zero: kmmax; exactly kp1: canonical zero.
 Operand lncore(const Operand& x);
+
+// e^x. Zero: kp1; overflow: kpmax; underflow: canonical zero.
 Operand expcore(const Operand& x);
+
+// The same as powcore over decoded operands, for chains of core calls: it
+// gives exactly the operand that decoding the record routine's result gives.
 Operand powcore(const Operand& x, const Operand& y);
 
 // e^|x| and e^-|x| from one reduction and one pseudo-multiplication:

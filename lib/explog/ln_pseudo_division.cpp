@@ -1,12 +1,15 @@
-// The logarithm's pseudo-division over decimal limbs.
+// The logarithm's pseudo-division over decimal limbs, with levels 4..58 of
+// its fast form in binary words (ln_binary_levels.cpp).
 #include "explog/ln_pseudo_division.h"
 
-#include "core/bcd_format.h"
-#include "core/constants.h"
 #include "core/core.h"
 #include "core/decimal_limbs.h"
-#include "core/packed_digits.h"
-#include "explog/ln1p_table.h"
+#include "core/decoded_constants.h"
+#include "core/operand_values.h"
+#include "core/packed_arith.h"
+#include "explog/binary_digits.h"
+#include "explog/binary_tables.h"
+#include "explog/ln_binary_levels.h"
 
 namespace decima {
 
@@ -31,14 +34,12 @@ constexpr uint64_t kTopTen = 1000000;
 constexpr ShiftTable<kLevels> kShifts = make_shift_table<kLevels>();
 
 // S = sum of the accepted ln(1 + 10^-k) in units of 10^-64: below 10 (at
-// most 65 digits); its units digit has weight 10^64.
-using Sum = DecimalLimbs<4>;
+// most 65 digits); its units digit has weight 10^64. Formed in binary words.
 constexpr int kSumUnitsWeight = 64;
-// Entry k of ln1ptab is at most 10^-k: 65 - k digits. From k = 32 on it is
-// exactly 10^-k (the generator checks this), a single digit of weight
-// 10^(64 - k).
-constexpr int entry_digits(int k) { return 65 - k; }
-constexpr int kFirstPowerEntry = 32;
+
+// The fast form's binary levels start here, and its tail of entries 10^-k.
+constexpr int kFirstBinaryLevel = 4;
+constexpr int kFirstTailLevel = 32;
 
 // Level k one factor at a time, as literally as the digit loop: Z = Y + the
 // copy, kept when Z >= 10. Returns the factors accepted.
@@ -85,6 +86,107 @@ int take_factors(Rest& y, const DecimalShift& shift) {
     return accepted;
 }
 
+// take_factors for the levels whose copy has all four limbs live (k < 7),
+// on the register's limbs held in locals. A rejected trial splits only the
+// top limb.
+int take_factors_four_limbs(Rest& y, const DecimalShift& shift) {
+    using limb_arith::add_limb;
+    uint64_t y0 = y.limb(0), y1 = y.limb(1), y2 = y.limb(2), y3 = y.limb(3);
+    const bool whole = shift.places() == 0;
+    int accepted = 0;
+    for (; accepted < kMaxFactorsPerLevel; ++accepted) {
+        const limb_arith::Split s3 = whole ? limb_arith::Split{y3, 0} : shift.split(y3);
+        const uint64_t top = y3 + s3.high;
+        if (top < kTopTen - 1) break;  // Z < 10: rejected
+        // The copy's lower limbs, then Z = Y + the copy (Z < 2 10^61).
+        uint64_t c0 = y0, c1 = y1, c2 = y2;
+        if (!whole) {
+            const limb_arith::Split s0 = shift.split(y0), s1 = shift.split(y1), s2 = shift.split(y2);
+            c0 = shift.join(s0, s1);
+            c1 = shift.join(s1, s2);
+            c2 = shift.join(s2, s3);
+        }
+        uint64_t z0 = y0, z1 = y1, z2 = y2;
+        uint64_t carry = add_limb(z0, c0, 0);
+        carry = add_limb(z1, c1, carry);
+        carry = add_limb(z2, c2, carry);
+        const uint64_t z3 = top + carry;
+        if (z3 < kTopTen) break;  // Z < 10 after all (top was 10^6 - 1)
+        y0 = z0;  // Y = Z - 10
+        y1 = z1;
+        y2 = z2;
+        y3 = z3 - kTopTen;
+    }
+    const uint64_t limbs[4] = {y0, y1, y2, y3};
+    y = Rest::from_limbs(limbs);
+    return accepted;
+}
+
+// Levels first..end-1 of the decimal loop on y, in the given form.
+void take_decimal_levels(Rest& y, int first, int end, int* counts, LoopForm form) {
+    for (int k = first; k < end; ++k) {
+        // Y = 10^k (10 - Q) < 100. The shifted copy has 61 - k digits.
+        const DecimalShift& shift = kShifts.by[k];
+        const int live = Rest::limbs_for(kYDigits - k);
+        if (form == LoopForm::fast && live == Rest::kLimbs) {
+            counts[k] = take_factors_four_limbs(y, shift);
+        } else {
+            counts[k] = with_live_limbs<Rest::kLimbs>(live, [&]<int L>() {
+                return form == LoopForm::step_by_step ? take_factors_one_by_one<L>(y, shift) : take_factors<L>(y, shift);
+            });
+        }
+        // Q (1 + 10^-k) > 10 here.
+        y.times_ten();
+    }
+}
+
+// Entries 0..32 of ln1ptab in binary; from k = 33 on entry k is 10^-k.
+constexpr int kBinaryEntries = 33;
+
+// S = tail + the sum of counts[k] times entry k of ln1ptab for k below
+// `levels` (33 at most, or all 59), as an integer in units of 10^-64.
+BinaryWords sum_of_entries(const int* counts, int levels, BinaryWords s) {
+    const int binary_levels = levels < kBinaryEntries ? levels : kBinaryEntries;
+    for (int k = 0; k < binary_levels; ++k) {
+        if (counts[k] != 0) add_multiple(s, kLn1pWords[k], static_cast<uint64_t>(counts[k]));
+    }
+    if (levels > kBinaryEntries) {
+        // The counts of levels 33..58 as the digits of an integer D (a count
+        // above 9 carries into the digit before), S += D 10^6: entry k is
+        // 10^(64 - k) units. Levels 33..40 give the part above 10^18.
+        uint64_t high = 0, low = 0;
+        for (int k = kBinaryEntries; k <= 40; ++k) high = high * 10 + static_cast<uint64_t>(counts[k]);
+        for (int k = 41; k < levels; ++k) low = low * 10 + static_cast<uint64_t>(counts[k]);
+        BinaryWords d{{high, 0, 0, 0}};
+        times_word(d, limb_arith::kLimbBase);
+        add_to(d, BinaryWords{{low, 0, 0, 0}});
+        times_word(d, 1000000);
+        add_to(s, d);
+    }
+    return s;
+}
+
+// -S: the units digit of S leads, or its first or second fraction
+// digit, whichever is the first non-zero one (the second at the latest), and
+// the 58 digits from there are cut. Only a register of garbage digits reaches
+// S >= 10 (10^65 units); its digits from 10^65 on are dropped.
+Operand minus_sum(BinaryWords s) {
+    const int lead = !less_than(s, kLnSumPowers[1]) ? 64 : !less_than(s, kLnSumPowers[0]) ? 63 : 62;
+    while (!less_than(s, kLnSumPowers[2])) subtract_from(s, kLnSumPowers[2]);
+    // x = S 10^-65 within 17 2^-256 above: its first 64 digits are those of S
+    // (weights 10^64..10^1), since 17 2^-256 < 10^-65.
+    uint64_t wide[8];
+    multiply_words<4, 4>(s.w, kLnSumToFraction.w, wide);
+    const bool inexact = (wide[3] & 0xFFFFFu) != 0 || (wide[0] | wide[1] | wide[2]) != 0;
+    BinaryWords x;
+    for (int i = 0; i < 4; ++i) x.w[i] = wide[3 + i] >> 20 | wide[4 + i] << 44;
+    if (inexact) add_to(x, BinaryWords{{1, 0, 0, 0}});
+    uint64_t chunks[4];
+    fraction_chunks(x, chunks);
+    const PackedDigits digits = shifted_left(packed_chunks(chunks), kSumUnitsWeight - lead);
+    return with_exponent(Operand{BCD_NEG, 0, first_digits(digits, kDigits)}, lead - kSumUnitsWeight);
+}
+
 }  // namespace
 
 // ln(10 / m) for a mantissa m (1.1 <= m < 9.9, exponent and sign ignored)
@@ -97,53 +199,33 @@ int take_factors(Rest& y, const DecimalShift& shift) {
 // from the counts at the end (exactly, so the order of the additions does not
 // matter). The sum is cut (not rounded) to 58 digits and returned negated:
 // -ln(10 / m), at least 0.01 in magnitude.
-bcdnum minus_ln_ten_over(const bcdnum& x, LoopForm form) {
-    bcdnum m = x;
-    m.flags = 0;
-    set_exponent(m, 0);
-    bcdnum minus_ten = kp1;
-    minus_ten.flags = BCD_NEG;
-    set_exponent(minus_ten, 1);
-    const bcdnum y0 = addcore(m, minus_ten);  // m - 10, exact, exponent 0 or -1
+//
+// The fast form takes levels 0..3 in decimal and the rest from Y at level 4
+// in binary (ln_binary_levels.cpp), with the decimal loop taking over where
+// that cannot decide a count.
+Operand minus_ln_ten_over(const Operand& x, LoopForm form) {
+    const Operand m{0, 0, x.digits};
+    constexpr Operand kMinusTen{BCD_NEG, 1, decoded::kp1.digits};
+    const Operand y0 = addcore(m, kMinusTen);  // m - 10, exact, exponent 0 or -1
 
     // Y = 10 - m: the leading digit of y0 has weight 10^59 for exponent 0,
     // 10^58 for exponent -1; digits that would fall below 10^0 are dropped.
-    const int lead_weight = exponent(y0) >= 0 ? 59 : 59 + exponent(y0);
-    Rest y = Rest::from_mantissa(load_digits(y0), lead_weight - (kDigits - 1));
+    const int lead_weight = y0.exponent >= 0 ? 59 : 59 + y0.exponent;
+    Rest y = Rest::from_mantissa(y0.digits, lead_weight - (kDigits - 1));
 
     int counts[kLevels];
-    for (int k = 0; k < kLevels; ++k) {
-        // Y = 10^k (10 - Q) < 100. The shifted copy has 61 - k digits.
-        const DecimalShift& shift = kShifts.by[k];
-        counts[k] = with_live_limbs<Rest::kLimbs>(Rest::limbs_for(kYDigits - k), [&]<int L>() {
-            return form == LoopForm::step_by_step ? take_factors_one_by_one<L>(y, shift) : take_factors<L>(y, shift);
-        });
-        // Q (1 + 10^-k) > 10 here.
-        y.times_ten();
+    int first = 0;
+    if (form == LoopForm::fast) {
+        take_decimal_levels(y, 0, kFirstBinaryLevel, counts, form);
+        BinaryWords tail{};
+        if (ln_binary_levels(y, counts, tail)) return minus_sum(sum_of_entries(counts, kFirstTailLevel, tail));
+        first = kFirstBinaryLevel;
     }
-
+    take_decimal_levels(y, first, kLevels, counts, form);
     // S = ln(10 / m), 0.01 < S < 2.21, with no correction for the last Y.
-    Sum s;
-    for (int k = 0; k < kLevels; ++k) {
-        if (k >= kFirstPowerEntry && counts[k] < 10 && form == LoopForm::fast) {
-            s.add_at(kSumUnitsWeight - k, static_cast<uint64_t>(counts[k]));  // counts[k] 10^-k
-            continue;
-        }
-        with_live_limbs<Sum::kLimbs>(Sum::limbs_for(entry_digits(k)),
-                                     [&]<int L>() { s.add_multiple<L>(ln1p_limbs.entry[k], counts[k]); });
-    }
-
-    // The units digit leads, or the first or second fraction digit.
-    int lead = kSumUnitsWeight;
-    const int top = s.digit_count() - 1;
-    while (lead > kSumUnitsWeight - 2 && top < lead) --lead;
-    bcdnum r{};
-    r.flags = BCD_NEG;
-    set_exponent(r, lead - kSumUnitsWeight);
-    store_digits(r, s.mantissa_from(lead));
-    return r;
+    return minus_sum(sum_of_entries(counts, kLevels, BinaryWords{}));
 }
 
-bcdnum minus_ln_ten_over(const bcdnum& x) { return minus_ln_ten_over(x, LoopForm::fast); }
+Operand minus_ln_ten_over(const Operand& x) { return minus_ln_ten_over(x, LoopForm::fast); }
 
 }  // namespace decima

@@ -3,14 +3,14 @@
 #define DECIMA_EXPLOG_LN_PSEUDO_DIVISION_H
 
 #include "core/loop_form.h"
-#include "decima.h"
+#include "core/operand.h"
 
 namespace decima {
 
 // -ln(10 / m) for the mantissa m of x (1.1 <= m < 9.9; exponent and sign
 // ignored), cut to 58 digits; see ln_pseudo_division.cpp.
-bcdnum minus_ln_ten_over(const bcdnum& x);
-bcdnum minus_ln_ten_over(const bcdnum& x, LoopForm form);
+Operand minus_ln_ten_over(const Operand& x);
+Operand minus_ln_ten_over(const Operand& x, LoopForm form);
 
 }  // namespace decima
 

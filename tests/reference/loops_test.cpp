@@ -37,12 +37,17 @@ struct Loop {
     bcdnum (*reference)(const bcdnum&);
 };
 
-// The exponential's loop also takes the exponent n of the result.
+// The logarithm's and the exponential's loops take and give decoded
+// operands; the exponential's also takes the exponent n of the result.
+bcdnum ln_loop(const bcdnum& x, LoopForm form) { return decima::encode(decima::minus_ln_ten_over(decima::decode(x), form)); }
+bcdnum exp_loop_with(const bcdnum& r, int n, LoopForm form) {
+    return decima::encode(decima::pseudo_multiply(decima::decode(r), n, form));
+}
 constexpr int kExpExponent = 17;
-bcdnum exp_loop(const bcdnum& r, LoopForm form) { return decima::pseudo_multiply(r, kExpExponent, form); }
+bcdnum exp_loop(const bcdnum& r, LoopForm form) { return exp_loop_with(r, kExpExponent, form); }
 bcdnum exp_reference(const bcdnum& r) { return decima_reference::reference_pseudo_multiply(r, kExpExponent); }
 
-const Loop kLn{"minus_ln_ten_over", decima::minus_ln_ten_over, decima_reference::reference_minus_ln_ten_over};
+const Loop kLn{"minus_ln_ten_over", ln_loop, decima_reference::reference_minus_ln_ten_over};
 const Loop kExp{"pseudo_multiply", exp_loop, exp_reference};
 const Loop kRot{"rottan", decima::rottan, decima_reference::rottan};
 const Loop kAtan{"atandiv", decima::atandiv, decima_reference::reference_atandiv};
@@ -105,6 +110,18 @@ TEST(LoopsAgree, LogarithmEdgeShapes) {
         "9.771612157740061695051344047110606888787741943567332993080", "9.280475523954556429837188045580738013074821138483966825359",
         "3.3333333333333333333333333333333333333333333333333333333333", "7.0710678118654752440084436210484903928483593768847403658834",
         "-2.7182818284590452353602874713526624977572470936999595749669E+123", "6.02214076E-23",
+        // Found by search: the register at level 32 whose low part is within
+        // the truncations' reach of zero, so that the binary levels hand
+        // over to the decimal loop; ...
+        "7.284419625069247617108738030710000000000000000000000000000", "7.984666203600717220250338988190943183443457289999999999999",
+        "9.354105386041098997056034360083535888946044417154210831899",
+        // ... whose low part may carry into the digits of levels 32..58,
+        // without a carry ...
+        "5.107636594377715934805769176715794828979635586380554347535", "8.176829482456878921290530903099999999999999999999999999999",
+        "8.851741435043245712328108482694200171979999999999999999999",
+        // ... and with one, so that those counts are not the digits.
+        "4.736472005324587555793398879452324246974419999999999999999", "6.443511348086264755246261596225866779725445458868342183033",
+        "6.661134281365060169923899999999999999999999999999999999999",
     });
 }
 
@@ -119,6 +136,22 @@ TEST(LoopsAgree, ExponentialEdgeShapes) {
         kLn10, "2.302585092994045684017991454684364207601101488628772976032", "2.3",
         "2.2999999999999999999999999999999999999999999999999999999999", "1", "1.5", "2",
         "9.9999999999999999999999999999999999999999999999999999999999E-1",
+        // Products that end in exactly half a unit of the 58th digit (and
+        // their neighbours): the binary product cannot tell them from their
+        // neighbours' and hands them over.
+        "5E-58", "1.5E-57", "2.5E-58", "4.9999999999999999999999999999999999999999999999999999999999E-58",
+        "5.0000000000000000000000000000000000000000000000000000000001E-58", "5.5E-58", "4.5E-58",
+        // Found by search: the binary product's six digits after the 58th
+        // at and around the edges of the band 499998..500146 in which the
+        // rounding is left to the decimal loop.
+        "4.361390286994069445070130623189220633307344065118949956345E-1", "2.053075570856160352039374343091988415572369896287193548158",
+        "4.117708274321515171307523240990795489933387330532041628835E-1", "1.212120016084582363854359825903962532446136033650374059451E-1",
+        "6.914260150967351819342043369316181629752473623383256550996E-1", "1.594879310751883298662013286613889101215099326923298508586E-1",
+        "2.226885438085775741634902482579086576260168249494558133387E-1", "8.687192711793253131997271342057086587385649724379622945792E-1",
+        "9.037182383293412817449294660136676946305459915804297979914E-1", "2.099835366728145538402135457611868824697240683419004621614",
+        "1.363931510805719447064466056139732632558198186849620642819", "9.618585444397934068735888621020245990628808764133535253368E-1",
+        "3.790121761521785950119391592197546675106255299487550743674E-1", "8.386716915427907976972622345158376310828550210487165235514E-1",
+        "1.991994419721173646374183505682194330630450146507507516095E-1",
     });
     // The exponent n of the result, up to the largest.
     for (const int n : {0, 1, 9998, 9999}) {
@@ -126,7 +159,7 @@ TEST(LoopsAgree, ExponentialEdgeShapes) {
             const bcdnum x = num(r);
             const bcdnum want = decima_reference::reference_pseudo_multiply(x, n);
             for (const LoopForm form : {LoopForm::fast, LoopForm::step_by_step}) {
-                EXPECT_TRUE(same_bytes(decima::pseudo_multiply(x, n, form), want)) << "n = " << n << ", r = " << r;
+                EXPECT_TRUE(same_bytes(exp_loop_with(x, n, form), want)) << "n = " << n << ", r = " << r;
             }
         }
     }

@@ -14,6 +14,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 import atan_table  # noqa: E402
+import binary_tables  # noqa: E402
 import constants_cpp  # noqa: E402
 import decoded_constants  # noqa: E402
 import decoded_lgamma  # noqa: E402
@@ -26,6 +27,8 @@ import stirling_table  # noqa: E402
 GENERATORS = (constants_cpp, ln1p_table, atan_table, series_tables, stirling_table, lgamma_tables)
 # Decoded operand forms of the constants and tables above.
 GENERATORS += (decoded_constants, decoded_series, decoded_lgamma)
+# Binary forms of the constants of the logarithm's and the exponential's loops.
+GENERATORS += (binary_tables,)
 
 ROOT = Path(__file__).resolve().parents[2]
 
