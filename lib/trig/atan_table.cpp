@@ -79,4 +79,7 @@ constexpr fixed64 atantab[64] = {
 // work on decimal limbs.
 constinit const LimbTable<64> atan_limbs = limb_table(atantab);
 
+// d T_k for the entries k = 1..20 and d = 1..9, for the rotation's counts.
+constinit const EntryMultiples atan_multiples = entry_multiples(atantab);
+
 }  // namespace decima

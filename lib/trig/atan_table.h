@@ -12,6 +12,28 @@ namespace decima {
 extern const fixed64 atantab[64];
 extern const LimbTable<64> atan_limbs;
 
+// The multiples d T_k of the entries below the first power of ten (k =
+// 1..20) for d = 1..9, in limb form: of[k - 1][d - 1].
+constexpr int kMultipliedEntries = 20;
+struct EntryMultiples {
+    EntryLimbs of[kMultipliedEntries][9];
+};
+
+consteval EntryMultiples entry_multiples(const fixed64 (&digits)[64]) {
+    EntryMultiples m{};
+    for (int k = 1; k <= kMultipliedEntries; ++k) {
+        const EntryLimbs entry = fixed_limbs(digits[k]);
+        for (int d = 1; d <= 9; ++d) {
+            EntryLimbs v = entry;
+            v.times_small(static_cast<uint64_t>(d));
+            m.of[k - 1][d - 1] = v;
+        }
+    }
+    return m;
+}
+
+extern const EntryMultiples atan_multiples;
+
 }  // namespace decima
 
 #endif

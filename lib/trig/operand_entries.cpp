@@ -1,15 +1,12 @@
-// atancore and rottan over decoded operands, for the callers that pass
-// operands between their core calls. For now each is a thin wrapper,
-// decode(record routine(encode(x))): the routines themselves still take
-// records. Once their bodies pass operands, these give way to native forms
+// atancore over decoded operands, for the callers that pass operands
+// between their core calls. For now a thin wrapper,
+// decode(record routine(encode(x))): the routine itself still takes
+// records. Once its body passes operands, this gives way to a native form
 // and the encode and decode on the way in and out go.
-#include "trig/rotate.h"
 #include "trig/trig.h"
 
 namespace decima {
 
 Operand atancore(const Operand& x) { return decode(atancore(encode(x))); }
-
-Operand rottan(const Operand& theta) { return decode(rottan(encode(theta))); }
 
 }  // namespace decima

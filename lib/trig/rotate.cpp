@@ -2,84 +2,131 @@
 // decimal limbs.
 #include "trig/rotate.h"
 
-#include "core/bcd_format.h"
-#include "core/constants.h"
 #include "core/core.h"
-#include "core/decimal_limbs.h"
-#include "core/fitting_entries.h"
-#include "core/packed_digits.h"
-#include "trig/atan_table.h"
+#include "core/decoded_constants.h"
+#include "trig/rotation_counts.h"
+#include "trig/rotation_registers.h"
+#include "trig/rotation_start.h"
+#include "trig/rotation_tail.h"
+#include "trig/trig.h"
 
 namespace decima {
 
 namespace {
 
-// Rotations by atan(10^-k) for k = 0..58.
-constexpr int kSteps = 59;
-// A valid angle takes at most one rotation at k = 0 and nine at each later
-// k; the bound only keeps the loop finite whatever the digits.
-constexpr int kMaxRotationsPerStep = 20;
+using namespace rotation;
+using namespace limb_arith;
 
-// A: the angle not yet rotated away, in units of 10^-63, the unit of the
-// table entries (the two further digits the digit loop carries below them
-// never decide a comparison). A < 10 (the exponent is taken as 0 at most),
-// and A < T_(k-1) < 10^(1 - k) at step k >= 1: at most 65 - k digits.
-using Angle = DecimalLimbs<4>;
-constexpr int kEntryUnitsWeight = 63;
-constexpr int angle_digits(int k) { return 65 - k; }
-// Entry k is below 10^-k; from k = 21 on it is exactly 10^-k (the generator
-// checks this).
-constexpr int kFirstPowerEntry = 21;
+// Levels 4..21 of an angle up to pi/2, a turn at a time on registers held
+// in machine words: S < 1.5 10^(62 + k) has at most five limbs at these
+// levels (a sixth, zero, is read by the moves), X < 1.5 10^62 four, and the
+// W of a turn, below 1.5 10^(62 - k), four up to level 8 and three after.
+// X never falls below W (Y / X stays the tangent of an angle below pi/2)
+// and never reaches 10^63, so the window's wrap never comes into play.
+constexpr int kMiddleLast = kTailLevel - 1;
+struct MiddlePair {
+    uint64_t s[6];
+    uint64_t x[4];
+};
 
-// X in units of 10^-62, 66 digits in the window the digit loop keeps,
-// which wraps at 10^66 (X itself stays below 1.5).
-using Vector = DecimalLimbs<4>;
-constexpr int kXUnitsWeight = 62;
-constexpr int kXWindowDigits = 66;
-// Only X's digits below 10^63 (its units and fraction digits) go into S; the
-// three above them are zero unless X went below zero and wrapped.
-constexpr int kXAddedDigits = 63;
-// S = Y 10^k in the same unit: 126 digits in the window (limb count 7),
-// which wraps at 10^126 like the digit loop's. Y < 1.5 for an angle up to
-// pi/2, and below 100 for any the loop takes (up to 12 turns by pi/4 with
-// the stretch 2^6 1.05), so at step k S has at most 64 + k digits, and
-// W = 10^-2k S, in X's unit, 64 - k.
-using Scaled = DecimalLimbs<7>;
-constexpr int kSDigits = 64;
-
-constexpr ShiftTable<2 * kSteps> kShifts = make_shift_table<2 * kSteps>();
-
-// One rotation at step k: Y' = Y + 10^-k X, X' = X - 10^-k Y, that is
-// S' = S + X and X' = X - W with W = 10^-2k S cut after X's last digit.
-template <int L>
-void rotate_once(Scaled& s, Vector& x, const DecimalShift& two_k) {
-    const Vector w = Vector::shifted_right<L>(s, two_k);  // W from S before the rotation
-    if (x.below_power_of_ten(kXAddedDigits)) {
-        s.add<Vector::kLimbs>(x);
-    } else {
-        Vector low = x;
-        low.keep_low_digits(kXAddedDigits);
-        s.add<Vector::kLimbs>(low);
+// The turns of level K: W from S's limbs Q .. Q + L moved 2K - 18 Q places
+// (a whole-limb move when that is zero), with the move's constants known
+// to the compiler.
+template <int K>
+void turn_level(MiddlePair& p, int count) {
+    constexpr int kPlaces = 2 * K;
+    constexpr int Q = kPlaces / kLimbDigits;
+    constexpr int r = kPlaces % kLimbDigits;
+    constexpr int L = K <= 8 ? 4 : 3;  // W < 1.5 10^(62 - K)
+    constexpr DecimalShift kMove(kPlaces);
+    uint64_t s[6];
+    uint64_t x[4];
+    for (int i = 0; i < 6; ++i) s[i] = p.s[i];
+    for (int i = 0; i < 4; ++i) x[i] = p.x[i];
+    for (int n = count; n > 0; --n) {
+        uint64_t w[L];
+        if constexpr (r == 0) {
+            for (int j = 0; j < L; ++j) w[j] = s[Q + j];
+        } else {
+            Split at = kMove.split(s[Q]);
+#pragma GCC unroll 4
+            for (int j = 0; j < L; ++j) {
+                const Split above = kMove.split(s[Q + j + 1]);
+                w[j] = kMove.join(at, above);
+                at = above;
+            }
+        }
+        uint64_t carry = 0;
+#pragma GCC unroll 4
+        for (int i = 0; i < 4; ++i) carry = add_limb(s[i], x[i], carry);
+        s[4] += carry;
+        uint64_t borrow = 0;
+#pragma GCC unroll 4
+        for (int i = 0; i < L; ++i) borrow = sub_limb(x[i], w[i], borrow);
+        if constexpr (L < 4) x[3] -= borrow;
     }
-    if (x.sub<L>(w) != 0) x.keep_low_digits(kXWindowDigits);
+    for (int i = 0; i < 6; ++i) p.s[i] = s[i];
+    for (int i = 0; i < 4; ++i) p.x[i] = x[i];
 }
 
-// A quotient operand from the window v of 66 digits (weights 10^65 down to
-// 10^0): its first non-zero digit from weight 10^61 down is brought to the
-// units place, by at most 61 shifts, and 58 digits are read from there
-// (zeros past the window's end). The record has exponent offset - shifts.
-bcdnum leading_digits(Vector v, int offset) {
-    constexpr int kLeadWeight = 61;
-    v.keep_low_digits(kLeadWeight + 1);
-    const int top = v.digit_count() - 1;
-    const int shifts = top < 0 ? kLeadWeight : kLeadWeight - top;
-    bcdnum r{};
-    set_exponent(r, offset - shifts);
-    store_digits(r, v.mantissa_from(kLeadWeight - shifts));
-    return r;
+// S times ten: five limbs, the top one below 10^16.
+void move_level(MiddlePair& p) {
+    constexpr DecimalShift down(kLimbDigits - 1);
+    uint64_t carry = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Split s = down.split(p.s[i]);
+        p.s[i] = s.low * 10 + carry;
+        carry = s.high;
+    }
+}
+
+template <int K>
+void turn_levels_from(MiddlePair& p, const int* counts) {
+    if constexpr (K <= kMiddleLast) {
+        turn_level<K>(p, counts[K]);
+        move_level(p);
+        turn_levels_from<K + 1>(p, counts);
+    }
+}
+
+void turn_middle_levels(Pair& pair, const int* counts) {
+    MiddlePair p{};
+    for (int i = 0; i < 5; ++i) p.s[i] = pair.s.limb(i);
+    for (int i = 0; i < 4; ++i) p.x[i] = pair.x.limb(i);
+    turn_levels_from<kStartLevels>(p, counts);
+    const uint64_t s[Scaled::kLimbs] = {p.s[0], p.s[1], p.s[2], p.s[3], p.s[4], 0, 0};
+    pair.s = Scaled::from_limbs(s);
+    pair.x = Vector::from_limbs(p.x);
+}
+
+// An angle whose pair the shortcuts take: 10^-3 <= theta <= kpio2 with a
+// normalised mantissa (exponents below -3 are taken as -3). The raw
+// nibbles are compared: reading those above 9 as 9 can only lower them.
+bool within_quarter_turn(const Operand& theta) {
+    if ((theta.digits.w[0] >> 60) == 0) return false;
+    if (theta.exponent < 0) return true;
+    if (theta.exponent > 0) return false;
+    const PackedDigits& a = theta.digits;
+    const PackedDigits& b = decoded::kpio2.digits;
+    for (int i = 0; i < 4; ++i) {
+        if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
+    }
+    return true;
 }
 
 }  // namespace
+
+namespace rotation {
+
+bool takes_shortcuts(const Operand& theta) { return within_quarter_turn(theta); }
+
+Pair pair_before_tail(const Counts& counts) {
+    Pair p = start_pair(counts.count);
+    turn_middle_levels(p, counts.count);
+    return p;
+}
+
+}  // namespace rotation
 
 // rottan: tan theta, 10^-3 <= theta <= kpio2.
 // For k = 0..58 the angle atan(10^-k) is taken from A as often as A stays
@@ -90,57 +137,32 @@ bcdnum leading_digits(Vector v, int offset) {
 // is updated from S moved 2k places. Y and X are cut, not rounded, to 58
 // digits; X is exactly 1 when one rotation was made in all. The quotient is
 // divcore's. A's subtractions do not depend on the vector, so the counts
-// per step come first and the rotations after them, in the same order.
-bcdnum rottan(const bcdnum& theta) { return rottan(theta, LoopForm::fast); }
-
-bcdnum rottan(const bcdnum& theta, LoopForm form) {
-    int e = exponent(theta);
-    if (e < -3) e = -3;
-    if (e > 0) e = 0;
-
-    // A = theta exactly: its leading digit has weight 10^(63 + e).
-    Angle angle = Angle::from_mantissa(load_digits(theta), kEntryUnitsWeight + e - (kDigits - 1));
-    int counts[kSteps];
-    int rotations = 0;
-    for (int k = 0; k < kSteps; ++k) {
-        const int weight = kEntryUnitsWeight - k;
-        if (k >= kFirstPowerEntry && form == LoopForm::fast && angle.below_power_of_ten(weight + 1)) {
-            // Entry k is 10^-k and A < 10^(1 - k): it fits as often as A's
-            // digit of weight 10^-k says, and taking it clears that digit.
-            counts[k] = angle.digit(weight);
-            angle.sub_at(weight, static_cast<uint64_t>(counts[k]));
-        } else {
-            counts[k] = -1;
-            with_live_limbs<Angle::kLimbs>(Angle::limbs_for(angle_digits(k)), [&]<int L>() {
-                // From k = 1 on the entry lies in (10/11 10^-k, 10^-k] (the
-                // generator checks this).
-                if (form == LoopForm::fast && k >= 1) counts[k] = take_entries<L>(angle, atan_limbs.entry[k], weight);
-                if (counts[k] < 0) counts[k] = take_entries_one_by_one<L>(angle, atan_limbs.entry[k], kMaxRotationsPerStep);
-            });
-        }
-        // A < T_k here (or the bound was reached).
-        rotations += counts[k];
+// per level come first and the rotations after them, in the same order.
+//
+// The fast form takes levels 0..3 as one exact product (rotation_start.h),
+// levels 4..21 a turn at a time in machine words, and levels 22..58 in
+// closed form (rotation_tail.cpp), where the closed form decides the
+// digits; the step-by-step form turns every rotation on its own.
+Operand rottan(const Operand& theta, LoopForm form) {
+    Counts counts;
+    count_rotations(theta, form, counts);
+    Pair p;
+    if (form == LoopForm::fast && within_quarter_turn(theta)) {
+        p = pair_before_tail(counts);
+        const Tail tail = close_tail(p, counts);
+        if (tail.decided) return divcore(x_operand(tail.x, counts.rotations), tail.y);
+        turn_levels_one_by_one(p, counts.count, kTailLevel);
+    } else {
+        p = {Scaled(), Vector::power_of_ten(kXUnitsWeight)};  // X = 1, Y = 0
+        turn_levels_one_by_one(p, counts.count, 0);
     }
-
-    Scaled s;                                        // S = 0
-    Vector x = Vector::power_of_ten(kXUnitsWeight);  // X = 1
-    for (int k = 0; k < kSteps; ++k) {
-        const DecimalShift& two_k = kShifts.by[2 * k];
-        with_live_limbs<Vector::kLimbs>(Vector::limbs_for(kSDigits - k), [&]<int L>() {
-            for (int i = 0; i < counts[k]; ++i) rotate_once<L>(s, x, two_k);
-        });
-        // S has 64 + k digits before the move, 65 + k after it.
-        with_live_limbs<Scaled::kLimbs>(Scaled::limbs_for(kSDigits + 1 + k), [&]<int L>() { s.times_ten<L>(); });
-    }
-
-    // S now holds Y 10^59: Y's units digit has weight 10^121, and the
-    // window's leading 66 digits are S's from weight 10^125 down. Y >= 10^-3:
-    // at most three shifts bring its leading digit to the units place.
-    const bcdnum y = leading_digits(Vector::shifted_right<Vector::kLimbs>(s, kShifts.by[2 * 30]), 0);
-    // X < 1 unless one rotation was made: its first non-zero fraction digit
-    // leads; zeros fill in.
-    const bcdnum xq = rotations > 1 ? leading_digits(x, -1) : kp1;
-    return divcore(xq, y);
+    return divcore(x_operand(p.x, counts.rotations), y_operand(p.s));
 }
+
+Operand rottan(const Operand& theta) { return rottan(theta, LoopForm::fast); }
+
+bcdnum rottan(const bcdnum& theta) { return encode(rottan(decode(theta), LoopForm::fast)); }
+
+bcdnum rottan(const bcdnum& theta, LoopForm form) { return encode(rottan(decode(theta), form)); }
 
 }  // namespace decima

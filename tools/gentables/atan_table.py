@@ -44,6 +44,9 @@ def render():
                  "// The same entries as integers in units of 10^-63, for the loops that",
                  "// work on decimal limbs.",
                  "constinit const LimbTable<64> atan_limbs = limb_table(atantab);",
+                 "",
+                 "// d T_k for the entries k = 1..20 and d = 1..9, for the rotation's counts.",
+                 "constinit const EntryMultiples atan_multiples = entry_multiples(atantab);",
                  "", "}  // namespace decima"])
     return source("The angles of the pseudo-rotation of sine and tangent and of the\n"
                   "arctangent's pseudo-division.",
