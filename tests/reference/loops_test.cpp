@@ -7,7 +7,6 @@
 // change them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "explog/ln_pseudo_division.h"
 #include "random_records.h"
 #include "reference_loops.h"
+#include "sweep_size.h"
 #include "trig/atan_pseudo_division.h"
 #include "trig/rotate.h"
 
@@ -24,11 +24,6 @@ using namespace decima_test;
 using decima::LoopForm;
 
 namespace {
-
-uint64_t env_number(const char* name, uint64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
-}
 
 // One loop: the library's routine in a given form and the reference's.
 struct Loop {
@@ -258,16 +253,9 @@ private:
     std::mt19937_64 rng_;
 };
 
-long sweep_calls(long base) {
-#ifdef DECIMA_SANITIZED
-    base /= 10;
-#endif
-    return base * static_cast<long>(env_number("DECIMA_SWEEP_SCALE", 1));
-}
-
 void sweep(const Loop& loop, long base, uint64_t salt, bcdnum (LoopArguments::*argument)()) {
-    const uint64_t seed = env_number("DECIMA_SWEEP_SEED", 20261220) + salt;
-    const long calls = sweep_calls(base);
+    const uint64_t seed = sweep_seed(20261220) + salt;
+    const long calls = sweep_count(base);
     std::printf("%s: seed %llu, %ld arguments\n", loop.name, static_cast<unsigned long long>(seed), calls);
     LoopArguments args(seed);
     int mismatches = 0;
