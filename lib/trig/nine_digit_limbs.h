@@ -72,9 +72,10 @@ constexpr Limbs<M> shifted_right(const Limbs<N>& v) {
     static_assert(R >= 0 && R < kDigits);
     constexpr uint32_t p = static_cast<uint32_t>(limb_arith::power_of_ten(R));
     constexpr uint32_t up = kBase / p;
+    constexpr int kLive = M < N - Q ? M : N - Q;  // limbs of out that v reaches
     Limbs<M> out{};
 #pragma GCC unroll 16
-    for (int i = 0; i < M && Q + i < N; ++i) {
+    for (int i = 0; i < kLive; ++i) {
         const uint32_t here = v.l[Q + i] / p;
         const uint32_t above = Q + i + 1 < N ? v.l[Q + i + 1] % p : 0;
         out.l[i] = here + above * up;
