@@ -88,18 +88,23 @@ void turn_level(MiddlePair& p, int count) {
         const auto turn = [&s, &x, &kMove]() __attribute__((always_inline)) {
             if constexpr (Q == 1) {
                 // s_0 < 2 10^18: it was carried before the last addition.
-                const uint64_t c = s[0] >= kLimbBase ? 1 : 0;
-                s[0] -= c * kLimbBase;
-                s[1] += c;
+                if (s[0] >= kLimbBase) {
+                    s[0] -= kLimbBase;
+                    s[1] += 1;
+                }
             }
+            // Up to level 8 the fifth limb is zero: W's top limb is the
+            // high part of the fourth.
+            constexpr int kJoins = K <= 8 ? L - 1 : L;
             uint64_t w[L];
             Split at = kMove.split(s[Q]);
 #pragma GCC unroll 4
-            for (int j = 0; j < L; ++j) {
+            for (int j = 0; j < kJoins; ++j) {
                 const Split above = kMove.split(s[Q + j + 1]);
                 w[j] = kMove.join(at, above);
                 at = above;
             }
+            if constexpr (kJoins < L) w[L - 1] = at.high;
 #pragma GCC unroll 4
             for (int i = 0; i < 4; ++i) s[i] += x[i];
             // X -= W, each limb borrowing 0, 1 or 2; X stays positive, so
@@ -132,13 +137,16 @@ void turn_level(MiddlePair& p, int count) {
     for (int i = 0; i < 4; ++i) p.x[i] = x[i];
 }
 
-// S times ten: five limbs, the top one below 10^16. A lazy limb s below
-// 2^63 is 10^17 h + l with h < 93, and becomes 10 l plus the h of the limb
-// below it: below 10^18 + 93, and S's value is kept.
+// S times ten after level K: five limbs, the top one below 10^16, and four
+// up to level 8 (S < 1.5 10^71 after the move). A lazy limb s below 2^63
+// is 10^17 h + l with h < 93, and becomes 10 l plus the h of the limb below
+// it: below 10^18 + 93, and S's value is kept.
+template <int K>
 void move_level(MiddlePair& p) {
     constexpr DecimalShift down(kLimbDigits - 1);
+    constexpr int kLive = K <= 8 ? 4 : 5;
     uint64_t carry = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kLive; ++i) {
         const Split s = down.split(p.s[i]);
         p.s[i] = s.low * 10 + carry;
         carry = s.high;
@@ -149,7 +157,7 @@ template <int K>
 void turn_levels_from(MiddlePair& p, const int* counts) {
     if constexpr (K <= kMiddleLast) {
         turn_level<K>(p, counts[K]);
-        move_level(p);
+        move_level<K>(p);
         turn_levels_from<K + 1>(p, counts);
     }
 }

@@ -332,7 +332,7 @@ Tail close_tail(const Pair& start, const Counts& counts) {
     const DecimalLimbs<5> yl = nd::eighteen<5>(im);
     out.decided = true;
     out.x = xf;
-    out.y = finished(0, n - 76, digits_from(yl, n - 1));
+    out.y = finished(0, n - 76, digits_from_near<71, 75>(yl, n - 1));  // 72 <= n <= 76
     return out;
 }
 
