@@ -89,7 +89,7 @@ struct FirstTable {
 consteval FirstTable make_first_table() {
     FirstTable t{};
     for (int c0 = 0; c0 <= 1; ++c0) {
-        Complex z{nines_from(1), nines_from(c0)};  // (1 + i)^c0
+        Complex z{nines_from(1), nines_from(static_cast<uint64_t>(c0))};  // (1 + i)^c0
         for (int c1 = 0; c1 <= 7; ++c1) {
             const Complex scaled{times_power_of_ten(z.re, 7 - c1), times_power_of_ten(z.im, 7 - c1)};
             t.of[c0][c1] = {scaled.re.l[0] + scaled.re.l[1] * kNineBase, scaled.im.l[0] + scaled.im.l[1] * kNineBase};
