@@ -7,6 +7,7 @@
 #include "trig/rotation_counts.h"
 #include "trig/rotation_registers.h"
 #include "trig/rotation_start.h"
+#include "trig/rotation_quotient.h"
 #include "trig/rotation_tail.h"
 #include "trig/trig.h"
 
@@ -224,7 +225,7 @@ Operand rottan(const Operand& theta, LoopForm form) {
     if (form == LoopForm::fast && within_quarter_turn(theta)) {
         p = pair_before_tail(counts);
         const Tail tail = close_tail(p, counts);
-        if (tail.decided) return divcore(x_operand(tail.x, counts.rotations), tail.y);
+        if (tail.decided) return rotation_quotient(tail.x, counts.rotations, tail.y, tail.y_top);
         turn_levels_one_by_one(p, counts.count, kTailLevel);
     } else {
         p = {Scaled(), Vector::power_of_ten(kXUnitsWeight)};  // X = 1, Y = 0

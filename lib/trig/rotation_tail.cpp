@@ -272,7 +272,7 @@ Sums elementary_sums(const Counts& counts) {
 }  // namespace
 
 Tail close_tail(const Pair& start, const Counts& counts) {
-    Tail out{false, Vector(), Operand{}};
+    Tail out{false, Vector(), DecimalLimbs<5>(), 0};
     const CutSum cuts = sum_of_cuts(start, counts.count);
     if (!cuts.decided) return out;
     const Sums p = elementary_sums(counts);
@@ -329,10 +329,10 @@ Tail close_tail(const Pair& start, const Counts& counts) {
         xf.add(nd::eighteen<Vector::kLimbs>(nd::shifted_right<3, 1, 1>(rise)));
     }
 
-    const DecimalLimbs<5> yl = nd::eighteen<5>(im);
     out.decided = true;
     out.x = xf;
-    out.y = finished(0, n - 76, digits_from_near<71, 75>(yl, n - 1));  // 72 <= n <= 76
+    out.y = nd::eighteen<5>(im);
+    out.y_top = n - 1;  // 72 <= n <= 76
     return out;
 }
 
