@@ -164,7 +164,9 @@ struct CutSum {
     uint64_t sum;  // sum of the d of the turns, in units of 10^-8
 };
 
-CutSum sum_of_cuts(const Pair& start, const int* counts) {
+// Kept out of line: inlined into close_tail, its registers and the products'
+// crowd each other and cost some 400 instructions a call in spills.
+__attribute__((noinline)) CutSum sum_of_cuts(const Pair& start, const int* counts) {
     // At level 18 S < 1.5 10^80 and X 10^62 < 1.5 10^62: s below 10^53,
     // x below 10^35.
     constexpr DecimalShift kDown(2 * kTailLevel - kGuardDigits);
