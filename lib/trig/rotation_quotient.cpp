@@ -43,8 +43,8 @@ DECIMA_ALWAYS_INLINE void eight_digit_limbs(const DecimalLimbs<N>& v, uint32_t* 
     }
 }
 
-// The dividend's limbs (M 10^6) for a first digit of Y at weight 10^Top,
-// Top one of First .. 75.
+// The dividend's limbs (M 10^6) for a first digit of Y at weight 10^top,
+// top one of First .. 75.
 template <int First>
 void dividend_limbs(const DecimalLimbs<5>& y, int top, uint32_t* out) {
     if constexpr (First < 75) {
@@ -53,27 +53,33 @@ void dividend_limbs(const DecimalLimbs<5>& y, int top, uint32_t* out) {
     eight_digit_limbs<First, 6>(y, out);
 }
 
+// The divisor's limbs (M 10^4) for a first digit of X's window at weight
+// 10^lead, lead one of First .. 61.
+template <int First>
+void divisor_limbs(const Vector& x, int lead, uint32_t* out) {
+    if constexpr (First < 61) {
+        if (lead != First) return divisor_limbs<First + 1>(x, lead, out);
+    }
+    eight_digit_limbs<First, 4>(x, out);
+}
+
 }  // namespace
 
 // X's window (its 62 low digits, as leading_digits reads it) has its first
-// digit at weight 10^61 or 10^60 when X >= 10^-2; X's operand then has
-// exponent lead - 62 and Y's y_top - 75, and divcore's quotient of the two
-// is finished(0, e_y - e_x - adjust, digits) from the kernel.
+// digit at weight 10^lead, 57 <= lead <= 61, when X >= 10^-5 (then 58 of
+// its digits are there to read); X's operand then has exponent lead - 62
+// and Y's y_top - 75, and divcore's quotient of the two is finished(0, e_y
+// - e_x - adjust, digits) from the kernel.
 Operand rotation_quotient(const Vector& x, int rotations, const DecimalLimbs<5>& y, int y_top) {
     Vector v = x;
     v.keep_low_digits(62);
-    const uint64_t top_limb = v.limb(3);  // weights 10^54 .. 10^61
-    const int lead = top_limb >= 10000000u ? 61 : top_limb >= 1000000u ? 60 : 0;
+    const int lead = v.limb(3) < 1000u ? 0 : v.digit_count() - 1;  // limb 3: weights 10^54 .. 10^61
     if (rotations <= 1 || lead == 0) {
         const Operand yo = finished(0, y_top - 75, digits_from(y, y_top));
         return divcore(x_operand(x, rotations), yo);
     }
     uint32_t a[8], b[8];
-    if (lead == 61) {
-        eight_digit_limbs<61, 4>(v, a);
-    } else {
-        eight_digit_limbs<60, 4>(v, a);
-    }
+    divisor_limbs<57>(v, lead, a);
     dividend_limbs<71>(y, y_top, b);
     const KernelDigits q = div_kernel_limbs(a, b);
     return finished(0, (y_top - 75) - (lead - 62) - q.adjust, q.digits);
