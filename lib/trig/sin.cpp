@@ -44,9 +44,9 @@ Reduced sinred(const Operand& x) {
     Operand r = mulcore(f, decoded::k2pi);
     bool negative = is_negative(r);
     r = magnitude(r);
-    // r - pi and r - pi/2 are negative when r is below 3 or 1.5 (a nonzero
-    // difference does not round to zero): only their signs were wanted.
-    if (!below_leading(r, 0x300)) {
+    // r - pi and r - pi/2 are wanted for their signs, which r's first
+    // sixteen digits tell unless they are those of pi or pi/2.
+    if (!below_leading(r, kBelowPi)) {
         const Operand past_pi = addcore(r, kMinusPi);
         if (!is_negative(past_pi)) {
             negative = !negative;
@@ -54,7 +54,7 @@ Reduced sinred(const Operand& x) {
         }
     }
     // 0 <= r < pi.
-    if (!below_leading(r, 0x150)) {
+    if (!below_leading(r, kBelowHalfPi)) {
         const Operand past_pio2 = addcore(r, kMinusPio2);
         if (!is_negative(past_pio2)) r = addcore(decoded::kpi, with_neg(r));
     }
@@ -116,8 +116,8 @@ Operand sincore(const Operand& x) {
     if (e <= kSeriesExponent) return sinser(with_sign(r, red.negative), sine_terms(e));
 
     // y is zero, at least 10^-60 in magnitude, or -10^-57 for r = kpio2 + 10^-57;
-    // below r = 1.56 it is above 10^-2 and the cosine series is not taken.
-    if (!below_leading(r, 0x156)) {
+    // for r below kBelowHalfPiSeries it is at least 10^-3: no cosine series.
+    if (!below_leading(r, kBelowHalfPiSeries)) {
         const Operand y = addcore(decoded::kpio2, with_neg(r));
         if (!is_zero(y) && y.exponent <= kSeriesExponent) {
             return with_sign(cosser(y, cosine_terms(y.exponent)), red.negative);

@@ -35,8 +35,8 @@ Reduced tanred(const Operand& x) {
     const Operand f = fraccore(q);
     Operand r = mulcore(decoded::kpi, f);
     if (is_negative(r)) r = magnitude(addcore(r, decoded::kpi));
-    // 0 <= r < pi; below 1.5 it is below pi/2.
-    if (below_leading(r, 0x150)) return {r, false};
+    // 0 <= r < pi; below kBelowHalfPi it is below pi/2.
+    if (below_leading(r, kBelowHalfPi)) return {r, false};
     const Operand past_pio2 = addcore(r, kMinusPio2);
     if (is_negative(past_pio2)) return {r, false};
     return {addcore(decoded::kpi, with_neg(r)), true};
@@ -104,8 +104,9 @@ Operand tancore(const Operand& x) {
     if (e <= kNegligibleExponent) return with_sign(r, red.negative);
     if (e <= kSeriesExponent) return with_sign(tanser(r, tangent_terms(e)), red.negative);
 
-    // Below r = 1.56, y = pi/2 - r is above 10^-2: no cotangent series.
-    if (!below_leading(r, 0x156)) {
+    // Below r = kBelowHalfPiSeries, y = pi/2 - r is at least 10^-3: no
+    // cotangent series.
+    if (!below_leading(r, kBelowHalfPiSeries)) {
         const Operand y = addcore(decoded::kpio2, with_neg(r));
         if (!is_zero(y) && y.exponent <= kSeriesExponent) {
             return with_sign(cotser(y, cotangent_terms(y.exponent)), red.negative);

@@ -189,9 +189,9 @@ std::vector<bcdnum> trig_edges() {
         base.push_back(num(d));
     }
     // Where the reductions stop subtracting pi or pi/2 for a sign they can
-    // read from the angle's leading digits (r below 3, 1.5 or 1.56), for
-    // the sine and tangent and, moved by pi/2, the cosine.
-    for (const char* b : {"3", "1.5", "1.56"}) {
+    // read from the angle's first sixteen digits, for the sine and tangent
+    // and, moved by pi/2, the cosine.
+    for (const char* b : {"3.141592653589793", "1.570796326794896", "1.569796326794896", "1.5697963267948966"}) {
         base.push_back(num(b));
         base.push_back(add(num(b), negated(kPio2)));
     }
