@@ -99,6 +99,11 @@ KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividen
     Limbs8::limb a32[8], b32[8];
     Limbs8::load(shifted_right(a_digits, 2), a32);  // a 10^4
     Limbs8::load(b_digits, b32);                          // b 10^6
+    const KernelDigits q = div_kernel_limbs(a32, b32, path);
+    return {q.digits, q.adjust - adjust_lead};
+}
+
+KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPath path) {
     int64_t a[8], x[8 + kChunks - 1] = {};
 #pragma GCC unroll 8
     for (int i = 0; i < 8; ++i) {
@@ -178,7 +183,7 @@ KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividen
     PackedDigits digits{{c.w[0] << 20 | c.w[1] >> 44, c.w[1] << 20 | c.w[2] >> 44, c.w[2] << 20 | c.w[3] >> 44,
                          c.w[3] << 20}};
     if (adjust == 1) digits = shifted_left(digits, 1);
-    return {first_digits(digits, kDigits), adjust - adjust_lead};
+    return {first_digits(digits, kDigits), adjust};
 }
 
 }  // namespace decima

@@ -41,6 +41,10 @@ KernelDigits mul_kernel(const PackedDigits& a, const PackedDigits& b, KernelPath
 // lowered by the places moved (a zero divisor gives all nines).
 KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividend,
                         KernelPath path = KernelPath::shortcut);
+// The same from the operands already in limbs of eight digits, most
+// significant first: a32 the divisor's mantissa times 10^4 (d0 != 0), b32
+// the dividend's times 10^6, for callers that hold the digits in binary.
+KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPath path = KernelPath::shortcut);
 
 // The square root of the mantissa as sqrtcore forms it, 58 digits truncated:
 // floor(sqrt(m * 10^57)) for an even exponent, floor(sqrt(m * 10^58)) for an

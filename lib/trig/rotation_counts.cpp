@@ -46,18 +46,56 @@ inline bool below(const AngleWords& a, const EntryLimbs& b) {
 // (take_entries has the argument), and d T_K comes from the table of
 // multiples. A < T_(K-1) holds for every A below 10^64 (a mantissa with
 // exponent 0 at most): the first level takes T_0 at most 12 < 20 times.
+// From level 15 on the entry is 10^w - delta with 0 < delta < 10^18
+// (atan(10^-K) = 10^-K - 10^-3K / 3 + ...: delta is about 10^(63 - 3K) /
+// 3), and A < 10^(w + 1) has three limbs, its digit d of weight 10^w the
+// only one at or above 10^w (limb 2, place w - 36). So A - d T_K = rest + d
+// delta, with rest = A less its digit d: the digit cleared and d delta
+// added into the low limbs. A second entry fits that when it reaches 10^w -
+// delta: certainly when its limb 2 has reached 10^(w - 36), and never while
+// limb 2 is below 10^(w - 36) - 1, the top limb of every number from 10^w
+// - 10^36 up; in between, the whole entry is compared.
+constexpr int kSmallDeltaLevel = 15;
+
+template <int K>
+inline int take_level_small_delta(AngleWords& a) {
+    constexpr int w = kEntryUnitsWeight - K;
+    constexpr int place = w - 2 * kLimbDigits;
+    static_assert(place > 0 && place < kLimbDigits && Angle::limbs_for(angle_digits(K)) == 3);
+    constexpr uint64_t kUnit = power_of_ten(place);  // 10^w in limb 2
+    const EntryLimbs& entry = atan_limbs.entry[K];
+    const uint64_t delta = kLimbBase - entry.limb(0);
+    const uint64_t d = a.l[2] / kUnit;
+    a.l[2] -= d * kUnit;
+    const Split low = split(a.l[0] + d * delta, kLimbDigits);  // below 10^18 + 9 delta < 4.1 10^18
+    a.l[0] = low.low;
+    a.l[1] += low.high;
+    if (a.l[1] >= kLimbBase) {
+        a.l[1] -= kLimbBase;
+        a.l[2] += 1;
+    }
+    if (a.l[2] < kUnit - 1) return static_cast<int>(d);
+    if (a.l[2] < kUnit && below<3>(a, entry)) return static_cast<int>(d);
+    take_away<3>(a, entry);
+    return static_cast<int>(d) + 1;
+}
+
 template <int K>
 inline int take_level(AngleWords& a) {
-    constexpr int w = kEntryUnitsWeight - K;
-    constexpr int L = Angle::limbs_for(angle_digits(K));
-    constexpr int limb = w / kLimbDigits;
-    constexpr int place = w % kLimbDigits;
-    const uint64_t v = a.l[limb];
-    const int d = static_cast<int>((place == 0 ? v : v / power_of_ten(place)) % 10);
-    if (d > 0) take_away<L>(a, atan_multiples.of[K - 1][d - 1]);
-    if (below<L>(a, atan_limbs.entry[K])) return d;
-    take_away<L>(a, atan_limbs.entry[K]);
-    return d + 1;
+    if constexpr (K >= kSmallDeltaLevel) {
+        return take_level_small_delta<K>(a);
+    } else {
+        constexpr int w = kEntryUnitsWeight - K;
+        constexpr int L = Angle::limbs_for(angle_digits(K));
+        constexpr int limb = w / kLimbDigits;
+        constexpr int place = w % kLimbDigits;
+        const uint64_t v = a.l[limb];
+        const int d = static_cast<int>((place == 0 ? v : v / power_of_ten(place)) % 10);
+        if (d > 0) take_away<L>(a, atan_multiples.of[K - 1][d - 1]);
+        if (below<L>(a, atan_limbs.entry[K])) return d;
+        take_away<L>(a, atan_limbs.entry[K]);
+        return d + 1;
+    }
 }
 
 template <int K>

@@ -41,7 +41,7 @@ constexpr int kSDigits = 64;
 // gives them: four chunks of v's digits, each read from the one or two
 // limbs it lies in and packed.
 template <int N>
-PackedDigits digits_from(const DecimalLimbs<N>& v, int top) {
+DECIMA_ALWAYS_INLINE PackedDigits digits_from_inline(const DecimalLimbs<N>& v, int top) {
     using namespace limb_arith;
     // floor(v / 10^off) mod 10^16, for 0 <= off <= 18 N - 16.
     const auto chunk = [&v](int off) {
@@ -58,6 +58,23 @@ PackedDigits digits_from(const DecimalLimbs<N>& v, int top) {
     out.w[2] = packed16_digits(chunk(top - 47));
     out.w[3] = packed16_digits(split(chunk(top - 57), 10).low * kPowers.of[6]);
     return out;
+}
+
+template <int N>
+PackedDigits digits_from(const DecimalLimbs<N>& v, int top) {
+    return digits_from_inline(v, top);
+}
+
+// The same for a top that is most often one of First .. Last: each of those
+// read with its places known to the compiler.
+template <int First, int Last, int N>
+PackedDigits digits_from_near(const DecimalLimbs<N>& v, int top) {
+    if constexpr (First > Last) {
+        return digits_from(v, top);
+    } else {
+        if (top == First) return digits_from_inline(v, First);
+        return digits_from_near<First + 1, Last>(v, top);
+    }
 }
 
 // The pair at the start of a level: S = Y 10^(62 + k) and X 10^62.

@@ -122,25 +122,21 @@ consteval SecondTable make_second_table() {
 constexpr FirstTable kFirst = make_first_table();
 constexpr SecondTable kSecond = make_second_table();
 
-// v 10^places as limbs of eighteen digits (places even, so that a pair of
-// nine-digit limbs starting at an odd position straddles one limb boundary
-// in the same way for every pair).
-template <int N>
-DecimalLimbs<N> eighteen_digit_limbs(const Nines& v, int places) {
+// v 10^Places as limbs of eighteen digits: the nine-digit limbs taken in
+// pairs p_j (18 digits each), and limb j of the moved value is (p_j mod
+// 10^(18 - Places)) 10^Places plus floor(p_(j-1) / 10^(18 - Places)).
+template <int N, int Places>
+DecimalLimbs<N> eighteen_digit_limbs(const Nines& v) {
+    static_assert(Places > 0 && Places < limb_arith::kLimbDigits && N >= kNineLimbs / 2 + 1);
+    constexpr int kUp = limb_arith::kLimbDigits - Places;
     uint64_t out[N] = {};
-    for (int i = 0; i < kNineLimbs; ++i) {
-        const int at = 9 * i + places;
-        const int limb = at / limb_arith::kLimbDigits;
-        const int shift = at % limb_arith::kLimbDigits;
-        if (v.l[i] == 0) continue;
-        if (shift + 9 <= limb_arith::kLimbDigits) {
-            out[limb] += v.l[i] * limb_arith::kPowers.of[shift];
-        } else {
-            const limb_arith::Split s = limb_arith::split(v.l[i], limb_arith::kLimbDigits - shift);
-            out[limb] += s.low * limb_arith::kPowers.of[shift];
-            out[limb + 1] += s.high;
-        }
+    uint64_t carry = 0;
+    for (int j = 0; j < kNineLimbs / 2; ++j) {
+        const uint64_t pair = v.l[2 * j] + v.l[2 * j + 1] * kNineBase;
+        out[j] = pair % limb_arith::power_of_ten(kUp) * limb_arith::power_of_ten(Places) + carry;
+        carry = pair / limb_arith::power_of_ten(kUp);
     }
+    out[kNineLimbs / 2] = carry;
     return DecimalLimbs<N>::from_limbs(out);
 }
 
@@ -154,7 +150,7 @@ Pair start_pair(const int* counts) {
     // are the parts moved 10 and 14 places.
     const Nines re = mul_sub(g.re, f.re, g.im, f.im);
     const Nines im = mul_add(g.im, f.re, g.re, f.im);
-    return {eighteen_digit_limbs<Scaled::kLimbs>(im, 14), eighteen_digit_limbs<Vector::kLimbs>(re, 10)};
+    return {eighteen_digit_limbs<Scaled::kLimbs, 14>(im), eighteen_digit_limbs<Vector::kLimbs, 10>(re)};
 }
 
 }  // namespace rotation

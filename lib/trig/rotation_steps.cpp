@@ -37,7 +37,7 @@ Operand leading_digits(Vector v, int offset) {
     const int top = v.digit_count() - 1;
     const int shifts = top < 0 ? kLeadWeight : kLeadWeight - top;
     const int lead = kLeadWeight - shifts;
-    return finished(0, offset - shifts, lead >= kDigits - 1 ? digits_from(v, lead) : v.mantissa_from(lead));
+    return finished(0, offset - shifts, lead >= kDigits - 1 ? digits_from_near<kLeadWeight - 1, kLeadWeight>(v, lead) : v.mantissa_from(lead));
 }
 
 }  // namespace

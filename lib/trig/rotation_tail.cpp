@@ -63,6 +63,7 @@ constexpr int kGuardDigits = 8;
 constexpr uint64_t kGuard = 100000000u;
 constexpr uint64_t kSlack = 64;
 constexpr int kLastFeedbackLevel = 23;
+constexpr int kFirstRestingLevel = 27;
 constexpr int kLastMovingLevel = 35;
 
 inline bool cut_is_placed(uint64_t v) { return v >= kSlack && v < kGuard - kSlack; }
@@ -105,7 +106,7 @@ inline bool feedback_level(Simulation& m, int count) {
     return true;
 }
 
-// Level K in 24..35: x stays for the level, so the turns' d are (v + j u)
+// Level K in 24..26: x stays for the level, so the turns' d are (v + j u)
 // mod 10^8 for the low digits v of s and u of x, and s gains c x (c x0 <
 // 9 10^18; x1 < 1.5 10^4, x being below 1.5 10^22 from level 24 on).
 inline bool moving_level(Simulation& m, int count) {
@@ -126,18 +127,63 @@ inline bool moving_level(Simulation& m, int count) {
     return true;
 }
 
-// Level 36 + O: x is zero, and the cut is read from the digits O .. O + 7
-// of s at level 36 (the moves in between are one floor of the whole).
+// From level 27 on the registers stay where level 27 left them, s in three
+// limbs and x below 1.5 10^16 in one (x1 is zero for the pair of an angle
+// below pi/2; else the simulation gives up): at level 27 + M the values the
+// moves would give are s_M = floor(s / 10^M) and x_M = floor(x / 10^2M), as
+// long as level 27 + M adds c x_M 10^M to s. For with a = floor(s / 10^M)
+// and b = s mod 10^M, floor((s + c x_M 10^M) / 10^(M + 1)) = floor((a + c
+// x_M) / 10 + b / 10^(M + 1)) = floor((a + c x_M) / 10), the moved value,
+// since b / 10^(M + 1) < 1/10. From level 36 on x_M = floor(x / 10^18) is
+// zero.
+
+// floor(s / 10^P) mod 10^8, from the one or two limbs the digits lie in.
+template <int P>
+inline uint64_t guard_digits(const Simulation& m) {
+    constexpr int at = P / kLimbDigits;
+    constexpr int r = P % kLimbDigits;
+    const uint64_t l[3] = {m.s0, m.s1, m.s2};
+    const uint64_t low = r == 0 ? l[at] : l[at] / power_of_ten(r);
+    if constexpr (r + kGuardDigits <= kLimbDigits) {
+        return low % kGuard;
+    } else {
+        return low + (l[at + 1] % power_of_ten(r + kGuardDigits - kLimbDigits)) * power_of_ten(kLimbDigits - r);
+    }
+}
+
+// Level 27 + M for M = 0..8, as moving_level takes it, on the resting
+// registers: c x_M 10^M < 1.35 10^(17 + M) goes into s's two low limbs.
+template <int M>
+inline bool resting_level(Simulation& m, int count) {
+    const uint64_t c = static_cast<uint64_t>(count);
+    const uint64_t xm = M == 0 ? m.x0 : m.x0 / power_of_ten(2 * M);
+    const uint64_t u = xm % kGuard;
+    uint64_t v = guard_digits<M>(m);
+    for (uint64_t j = 0; j < c; ++j) {
+        if (!cut_is_placed(v)) return false;
+        m.sum += v;
+        v += u;
+        if (v >= kGuard) v -= kGuard;
+    }
+    const uint64_t t = c * xm;
+    uint64_t low = t;
+    uint64_t high = 0;
+    if constexpr (M > 0) {
+        const Split p = split(t, kLimbDigits - M);
+        low = p.low * power_of_ten(M);
+        high = p.high;
+    }
+    uint64_t carry = add_limb(m.s0, low, 0);
+    carry = add_limb(m.s1, high, carry);
+    m.s2 += carry;
+    return true;
+}
+
+// Level 36 + O: the cut is read from the digits O .. O + 7 of s at level
+// 36, digits 9 + O .. 16 + O of the resting s.
 template <int O>
 inline bool window_level(const Simulation& m, uint64_t& sum, int count) {
-    uint64_t v;
-    if constexpr (O + kGuardDigits <= kLimbDigits) {
-        v = (m.s0 / power_of_ten(O)) % kGuard;
-    } else if constexpr (O >= kLimbDigits) {
-        v = (m.s1 / power_of_ten(O - kLimbDigits)) % kGuard;
-    } else {
-        v = m.s0 / power_of_ten(O) + (m.s1 % power_of_ten(O + kGuardDigits - kLimbDigits)) * power_of_ten(kLimbDigits - O);
-    }
+    const uint64_t v = guard_digits<kLastMovingLevel + 1 - kFirstRestingLevel + O>(m);
     if (count != 0 && !cut_is_placed(v)) return false;
     sum += static_cast<uint64_t>(count) * v;
     return true;
@@ -147,10 +193,14 @@ template <int K>
 inline bool simulate_from(Simulation& m, const int* counts) {
     if constexpr (K <= kLastFeedbackLevel) {
         return feedback_level<K>(m, counts[K]) && simulate_from<K + 1>(m, counts);
-    } else if constexpr (K <= kLastMovingLevel) {
+    } else if constexpr (K < kFirstRestingLevel) {
         return moving_level(m, counts[K]) && simulate_from<K + 1>(m, counts);
+    } else if constexpr (K == kFirstRestingLevel) {
+        if (m.x1 != 0) return false;  // not the pair of an angle below pi/2
+        return resting_level<0>(m, counts[K]) && simulate_from<K + 1>(m, counts);
+    } else if constexpr (K <= kLastMovingLevel) {
+        return resting_level<K - kFirstRestingLevel>(m, counts[K]) && simulate_from<K + 1>(m, counts);
     } else if constexpr (K == kLastMovingLevel + 1) {
-        if ((m.x0 | m.x1) != 0) return false;  // not the pair of an angle below pi/2
         return simulate_from<K + 1>(m, counts) && window_level<0>(m, m.sum, counts[K]);
     } else if constexpr (K < kSteps) {
         return window_level<K - kLastMovingLevel - 1>(m, m.sum, counts[K]) && simulate_from<K + 1>(m, counts);
@@ -164,7 +214,9 @@ struct CutSum {
     uint64_t sum;  // sum of the d of the turns, in units of 10^-8
 };
 
-CutSum sum_of_cuts(const Pair& start, const int* counts) {
+// Kept out of line: inlined into close_tail, its registers and the products'
+// crowd each other and cost some 400 instructions a call in spills.
+__attribute__((noinline)) CutSum sum_of_cuts(const Pair& start, const int* counts) {
     // At level 18 S < 1.5 10^80 and X 10^62 < 1.5 10^62: s below 10^53,
     // x below 10^35.
     constexpr DecimalShift kDown(2 * kTailLevel - kGuardDigits);
@@ -272,7 +324,7 @@ Sums elementary_sums(const Counts& counts) {
 }  // namespace
 
 Tail close_tail(const Pair& start, const Counts& counts) {
-    Tail out{false, Vector(), Operand{}};
+    Tail out{false, Vector(), DecimalLimbs<5>(), 0};
     const CutSum cuts = sum_of_cuts(start, counts.count);
     if (!cuts.decided) return out;
     const Sums p = elementary_sums(counts);
@@ -329,10 +381,10 @@ Tail close_tail(const Pair& start, const Counts& counts) {
         xf.add(nd::eighteen<Vector::kLimbs>(nd::shifted_right<3, 1, 1>(rise)));
     }
 
-    const DecimalLimbs<5> yl = nd::eighteen<5>(im);
     out.decided = true;
     out.x = xf;
-    out.y = finished(0, n - 76, digits_from(yl, n - 1));
+    out.y = nd::eighteen<5>(im);
+    out.y_top = n - 1;  // 72 <= n <= 76
     return out;
 }
 

@@ -13,12 +13,15 @@ namespace rotation {
 
 constexpr int kTailLevel = 18;
 
-// What the rotations of levels 18..58 leave: X (in units of 10^-62) and the
-// operand of Y's first 58 digits, when the closed form decides them.
+// What the rotations of levels 18..58 leave, when the closed form decides
+// it: X (in units of 10^-62) and Y in units of 10^-75, exact in its digits
+// from weight 10^y_top (its first) down to 10^(y_top - 57), 71 <= y_top <=
+// 75; the digits below are not Y's.
 struct Tail {
     bool decided;
     Vector x;
-    Operand y;
+    DecimalLimbs<5> y;
+    int y_top;
 };
 
 // The pair after levels 18..58 from the pair at the start of level 18, for

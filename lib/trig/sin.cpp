@@ -7,6 +7,7 @@
 #include "core/odd_series.h"
 #include "core/operand_values.h"
 #include "core/unit_distance.h"
+#include "trig/angle_bounds.h"
 #include "trig/decoded_series.h"
 #include "trig/trig.h"
 
@@ -43,14 +44,20 @@ Reduced sinred(const Operand& x) {
     Operand r = mulcore(f, decoded::k2pi);
     bool negative = is_negative(r);
     r = magnitude(r);
-    const Operand past_pi = addcore(r, kMinusPi);
-    if (!is_negative(past_pi)) {
-        negative = !negative;
-        r = past_pi;
+    // r - pi and r - pi/2 are wanted for their signs, which r's first
+    // sixteen digits tell unless they are those of pi or pi/2.
+    if (!below_leading(r, kBelowPi)) {
+        const Operand past_pi = addcore(r, kMinusPi);
+        if (!is_negative(past_pi)) {
+            negative = !negative;
+            r = past_pi;
+        }
     }
     // 0 <= r < pi.
-    const Operand past_pio2 = addcore(r, kMinusPio2);
-    if (!is_negative(past_pio2)) r = addcore(decoded::kpi, with_neg(r));
+    if (!below_leading(r, kBelowHalfPi)) {
+        const Operand past_pio2 = addcore(r, kMinusPio2);
+        if (!is_negative(past_pio2)) r = addcore(decoded::kpi, with_neg(r));
+    }
     return {r, negative, lost};
 }
 
@@ -108,10 +115,13 @@ Operand sincore(const Operand& x) {
     if (e <= kNegligibleExponent) return with_sign(r, red.negative);
     if (e <= kSeriesExponent) return sinser(with_sign(r, red.negative), sine_terms(e));
 
-    // y is zero, at least 10^-60 in magnitude, or -10^-57 for r = kpio2 + 10^-57.
-    const Operand y = addcore(decoded::kpio2, with_neg(r));
-    if (!is_zero(y) && y.exponent <= kSeriesExponent) {
-        return with_sign(cosser(y, cosine_terms(y.exponent)), red.negative);
+    // y is zero, at least 10^-60 in magnitude, or -10^-57 for r = kpio2 + 10^-57;
+    // for r below kBelowHalfPiSeries it is at least 10^-3: no cosine series.
+    if (!below_leading(r, kBelowHalfPiSeries)) {
+        const Operand y = addcore(decoded::kpio2, with_neg(r));
+        if (!is_zero(y) && y.exponent <= kSeriesExponent) {
+            return with_sign(cosser(y, cosine_terms(y.exponent)), red.negative);
+        }
     }
 
     const Operand t = rottan(r);

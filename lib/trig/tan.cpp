@@ -6,6 +6,7 @@
 #include "core/odd_series.h"
 #include "core/operand_values.h"
 #include "core/unit_distance.h"
+#include "trig/angle_bounds.h"
 #include "trig/decoded_series.h"
 #include "trig/trig.h"
 
@@ -34,7 +35,8 @@ Reduced tanred(const Operand& x) {
     const Operand f = fraccore(q);
     Operand r = mulcore(decoded::kpi, f);
     if (is_negative(r)) r = magnitude(addcore(r, decoded::kpi));
-    // 0 <= r < pi.
+    // 0 <= r < pi; below kBelowHalfPi it is below pi/2.
+    if (below_leading(r, kBelowHalfPi)) return {r, false};
     const Operand past_pio2 = addcore(r, kMinusPio2);
     if (is_negative(past_pio2)) return {r, false};
     return {addcore(decoded::kpi, with_neg(r)), true};
@@ -102,9 +104,13 @@ Operand tancore(const Operand& x) {
     if (e <= kNegligibleExponent) return with_sign(r, red.negative);
     if (e <= kSeriesExponent) return with_sign(tanser(r, tangent_terms(e)), red.negative);
 
-    const Operand y = addcore(decoded::kpio2, with_neg(r));
-    if (!is_zero(y) && y.exponent <= kSeriesExponent) {
-        return with_sign(cotser(y, cotangent_terms(y.exponent)), red.negative);
+    // Below r = kBelowHalfPiSeries, y = pi/2 - r is at least 10^-3: no
+    // cotangent series.
+    if (!below_leading(r, kBelowHalfPiSeries)) {
+        const Operand y = addcore(decoded::kpio2, with_neg(r));
+        if (!is_zero(y) && y.exponent <= kSeriesExponent) {
+            return with_sign(cotser(y, cotangent_terms(y.exponent)), red.negative);
+        }
     }
     return with_sign(rottan(r), red.negative);
 }

@@ -188,6 +188,13 @@ std::vector<bcdnum> trig_edges() {
         }
         base.push_back(num(d));
     }
+    // Where the reductions stop subtracting pi or pi/2 for a sign they can
+    // read from the angle's first sixteen digits, for the sine and tangent
+    // and, moved by pi/2, the cosine.
+    for (const char* b : {"3.141592653589793", "1.570796326794896", "1.569796326794896", "1.5697963267948966"}) {
+        base.push_back(num(b));
+        base.push_back(add(num(b), negated(kPio2)));
+    }
     // The sine of anything below 2 pi 1E-9999 is the argument itself.
     base.push_back(mul(num("6.283185307179586476925286766559005768394338798750211641950"), num("1E-9999")));
     for (const bcdnum& x : with_neighbours_and_signs(base)) v.push_back(x);
