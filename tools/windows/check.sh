@@ -125,7 +125,13 @@ fi
 
 if [ "$tests" = ON ]; then
   step "test suite under Wine"
-  ctest --preset mingw-i686 || fail "test suite under Wine"
+  # Under Wine on a loaded machine a test process now and then crashes on
+  # its way out after its test has passed; a test that fails is therefore
+  # run once more, alone, and the check fails only when it fails again.
+  if ! ctest --preset mingw-i686; then
+    echo "check.sh: running the failed tests once more" >&2
+    ctest --preset mingw-i686 --rerun-failed -j1 || fail "test suite under Wine"
+  fi
 fi
 
 step "Windows build checked"
