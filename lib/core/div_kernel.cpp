@@ -37,6 +37,7 @@
 #include "bcd_format.h"
 #include "kernels.h"
 #include "limbs.h"
+#include "operand.h"
 
 namespace decima {
 
@@ -79,31 +80,10 @@ bool at_least(const int64_t* x, const int64_t* a) {
     return true;
 }
 
-}  // namespace
-
-KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividend, KernelPath path) {
-    PackedDigits a_digits = decimal_digits(divisor);
-    const PackedDigits b_digits = decimal_digits(dividend);
-    // A divisor with leading zeros is taken with its digits moved up.
-    int adjust_lead = 0;
-    if ((a_digits.w[0] >> 60) == 0) {
-        const int zeros = leading_zero_digits(a_digits);
-        if (zeros >= kDigits) {
-            using packed::kNines;
-            return {{{kNines, kNines, kNines, kNines << 24}}, 0};
-        }
-        a_digits = shifted_left(a_digits, zeros);
-        adjust_lead = zeros;
-    }
-
-    Limbs8::limb a32[8], b32[8];
-    Limbs8::load(shifted_right(a_digits, 2), a32);  // a 10^4
-    Limbs8::load(b_digits, b32);                          // b 10^6
-    const KernelDigits q = div_kernel_limbs(a32, b32, path);
-    return {q.digits, q.adjust - adjust_lead};
-}
-
-KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPath path) {
+// The quotient digits from the operands in limbs of eight digits (see
+// div_kernel_limbs); inlined into both entry points, so the packed path
+// pays no call.
+DECIMA_ALWAYS_INLINE KernelDigits quotient_from_limbs(const uint32_t* a32, const uint32_t* b32, KernelPath path) {
     int64_t a[8], x[8 + kChunks - 1] = {};
 #pragma GCC unroll 8
     for (int i = 0; i < 8; ++i) {
@@ -184,6 +164,34 @@ KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPa
                          c.w[3] << 20}};
     if (adjust == 1) digits = shifted_left(digits, 1);
     return {first_digits(digits, kDigits), adjust};
+}
+
+}  // namespace
+
+KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividend, KernelPath path) {
+    PackedDigits a_digits = decimal_digits(divisor);
+    const PackedDigits b_digits = decimal_digits(dividend);
+    // A divisor with leading zeros is taken with its digits moved up.
+    int adjust_lead = 0;
+    if ((a_digits.w[0] >> 60) == 0) {
+        const int zeros = leading_zero_digits(a_digits);
+        if (zeros >= kDigits) {
+            using packed::kNines;
+            return {{{kNines, kNines, kNines, kNines << 24}}, 0};
+        }
+        a_digits = shifted_left(a_digits, zeros);
+        adjust_lead = zeros;
+    }
+
+    Limbs8::limb a32[8], b32[8];
+    Limbs8::load(shifted_right(a_digits, 2), a32);  // a 10^4
+    Limbs8::load(b_digits, b32);                          // b 10^6
+    const KernelDigits q = quotient_from_limbs(a32, b32, path);
+    return {q.digits, q.adjust - adjust_lead};
+}
+
+KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPath path) {
+    return quotient_from_limbs(a32, b32, path);
 }
 
 }  // namespace decima
