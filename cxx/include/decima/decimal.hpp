@@ -526,9 +526,11 @@ inline Decimal csch(const Decimal& x) noexcept { return detail::apply(bcdcsch, x
 inline Decimal asinh(const Decimal& x) noexcept { return detail::apply(bcdasinh, x); }
 // acosh x (bcdacosh). x < 1: zero with BCD_ERR.
 inline Decimal acosh(const Decimal& x) noexcept { return detail::apply(bcdacosh, x); }
-// atanh x (bcdatanh). |x| > 1: zero with BCD_ERR; |x| = 1: zero.
+// atanh x (bcdatanh). |x| > 1: zero with BCD_ERR; x = 1, -1: kpmax or its
+// negative with BCD_OVF.
 inline Decimal atanh(const Decimal& x) noexcept { return detail::apply(bcdatanh, x); }
-// acoth x (bcdacoth). |x| <= 1: zero with BCD_ERR.
+// acoth x (bcdacoth). |x| < 1: zero with BCD_ERR; x = 1, -1: kpmax or its
+// negative with BCD_OVF.
 inline Decimal acoth(const Decimal& x) noexcept { return detail::apply(bcdacoth, x); }
 // asech x (bcdasech). x <= 0 or x > 1: zero with BCD_ERR.
 inline Decimal asech(const Decimal& x) noexcept { return detail::apply(bcdasech, x); }
@@ -537,7 +539,9 @@ inline Decimal acsch(const Decimal& x) noexcept { return detail::apply(bcdacsch,
 
 // sqrt(x^2 + y^2) (bcdhypot).
 inline Decimal hypot(const Decimal& x, const Decimal& y) noexcept { return detail::apply(bcdhypot, x, y); }
-// ln Gamma(x) by Stirling's series (bcdlgamma); full precision from x = 30.
+// ln |Gamma(x)| (bcdlgamma): Stirling's series from x = 30, below it the
+// recurrence (and the reflection for negative x). Poles at 0, -1, -2, ...
+// and results beyond the range: kpmax with BCD_OVF.
 inline Decimal lgamma(const Decimal& x) noexcept { return detail::apply(bcdlgamma, x); }
 
 // Digits and exponent.
