@@ -20,7 +20,8 @@ constexpr int direction_bit(bool magnitude_up, bool negative) {
 
 }  // namespace
 
-int round_truncated(const Truncated& t, decima_rounding mode, unsigned char markers, bcdnum* r, int digits) {
+int round_truncated(const Truncated& t, decima_rounding mode, unsigned char markers, bcdnum* r,
+                    [[maybe_unused]] int digits) {
     assert(t.kept_digits >= 1 && t.kept_digits <= digits && digits <= kDigits);
     assert(t.kept_digits == digits || t.tail == Dropped::zero);
     const bool negative = t.negative;

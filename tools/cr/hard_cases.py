@@ -28,7 +28,7 @@ import sys
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from crtest import model, modular, probe, records, reference  # noqa: E402
+from crtest import generated, model, modular, probe, records, reference  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUT = os.path.join(ROOT, "tests", "cr", "hard_cases.txt")
@@ -445,16 +445,7 @@ def render():
 
 
 def main():
-    text = render()
-    if sys.argv[1:] == ["--check"]:
-        with open(OUTPUT, encoding="ascii") as f:
-            if f.read() != text:
-                print(f"{OUTPUT} differs from the generator's output; run {sys.argv[0]}")
-                sys.exit(1)
-        print(f"{OUTPUT}: current")
-        return
-    with open(OUTPUT, "w", encoding="ascii") as f:
-        f.write(text)
+    generated.write_or_check(OUTPUT, render(), sys.argv)
 
 
 if __name__ == "__main__":
