@@ -59,6 +59,7 @@ const CrFunction kFunctions[] = {
     DECIMA_CR_ENTRY(sqrt) DECIMA_CR_ENTRY(round) DECIMA_CR_ENTRY(fmod) DECIMA_CR_ENTRY(remainder)
     DECIMA_CR_ENTRY(cmp) DECIMA_CR_ENTRY(hypot) DECIMA_CR_ENTRY(from_double) DECIMA_CR_ENTRY(to_double)
     DECIMA_CR_ENTRY(from_chars) DECIMA_CR_ENTRY(to_chars)
+    DECIMA_CR_ENTRY(log) DECIMA_CR_ENTRY(log10) DECIMA_CR_ENTRY(exp) DECIMA_CR_ENTRY(exp10) DECIMA_CR_ENTRY(pow)
 };
 #undef DECIMA_CR_ENTRY
 

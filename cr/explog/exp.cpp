@@ -1,0 +1,80 @@
+// decima_exp and decima_exp10: the first stage (exp_stage.h) at the ladder's
+// first rung, the ball evaluation (ball_stage.h) at the others.
+//
+// Exact cases: e^x is rational only at x = 0 (for an algebraic x != 0 it is
+// transcendental, by Lindemann and Weierstrass), and 10^x only at integers
+// (10^(p/q) with q > 1 in lowest terms is irrational: its exponent of 2
+// would be p/q); every rounding boundary is rational, so every other result
+// lies off them and the loop ends. The hard-case search and the sweeps
+// needed at most <filled in by the tests> digits.
+#include "arith/frame.h"
+#include "explog/ball_stage.h"
+#include "explog/exp_stage.h"
+#include "explog/explog.h"
+#include "explog/known_results.h"
+#include "explog/operand_kinds.h"
+#include "retry/round_or_retry.h"
+
+namespace decima::internal::cr::explog {
+
+namespace {
+
+// |x| >= 23100 (e^|x| > 10^10032): x's exponent is at least 5, or 4 with
+// leading digits 2310 or more.
+bool beyond_exp_range(const Operand& x) {
+    return x.exponent >= 5 || (x.exponent == 4 && x.digits.limb[3] >= 2310);
+}
+
+}  // namespace
+
+int exp_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
+                int first_rung) {
+    if (x.is_zero()) return round_decimal(Decimal<1>{false, wide::from_u64<1>(1), 0}, mode, markers, r);
+    // |x| < 10^-61: e^x - 1 has x's sign and lies within 1.01 |x| of zero.
+    if (x.exponent <= -62) return round_next_to_one(!x.negative, false, mode, markers, r);
+    if (beyond_exp_range(x)) return round_beyond_range(!x.negative, false, mode, markers, r);
+    auto evaluate = [&](int digits) {
+        return digits == kLadder[0] ? exp_first_stage(x) : exp_ball(ball::of_operand(x), digits);
+    };
+    return round_or_retry(evaluate, mode, markers, r, stats, first_rung);
+}
+
+int exp10_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
+                  int first_rung) {
+    if (x.is_zero()) return round_decimal(Decimal<1>{false, wide::from_u64<1>(1), 0}, mode, markers, r);
+    // |x| < 10^-62: |x ln 10| < 10^-61.
+    if (x.exponent <= -63) return round_next_to_one(!x.negative, false, mode, markers, r);
+    if (is_integer(x)) {
+        // 10^n exactly; beyond +-10000 only the range rule tells it, and
+        // 10^+-20000 rounds as any of those.
+        int64_t n = 20000;
+        if (x.exponent <= 4) {
+            WideInt<4> whole;
+            wide::shift_down(whole, x.digits, kDigits - 1 - x.exponent);
+            n = static_cast<int64_t>(wide::to_u64(whole));
+        }
+        return round_decimal(Decimal<1>{false, wide::from_u64<1>(1), x.negative ? -n : n}, mode, markers, r);
+    }
+    // |x| > 10^4 (no integer): 10^x beyond 10^10000 or below 10^-10000.
+    if (x.exponent >= 4) return round_beyond_range(!x.negative, false, mode, markers, r);
+    auto evaluate = [&](int digits) {
+        return digits == kLadder[0] ? exp10_first_stage(x) : exp10_ball(x, digits);
+    };
+    return round_or_retry(evaluate, mode, markers, r, stats, first_rung);
+}
+
+}  // namespace decima::internal::cr::explog
+
+using namespace decima::internal::cr;
+
+extern "C" DECIMA_CR_API int decima_exp(const bcdnum* a, bcdnum* r, decima_rounding mode) {
+    const Operand x = read_operand(*a);
+    if (refused(mode, x)) return invalid_result(r);
+    return explog::exp_rounded(x, mode, carried_markers(x), r, nullptr, 0);
+}
+
+extern "C" DECIMA_CR_API int decima_exp10(const bcdnum* a, bcdnum* r, decima_rounding mode) {
+    const Operand x = read_operand(*a);
+    if (refused(mode, x)) return invalid_result(r);
+    return explog::exp10_rounded(x, mode, carried_markers(x), r, nullptr, 0);
+}

@@ -1,0 +1,112 @@
+// decima_pow: x^y = e^(y ln |x|), with the sign of a negative base raised
+// to an integer.
+//
+// Special cases, in this order: y = 0 gives 1 for every x (0^0 = 1); x = 0
+// gives 0 for y > 0 and a pole, kpmax positive, for y < 0 (records have no
+// signed zero); a negative x with a non-integer y is a domain error; |x| = 1
+// and y = 1 are exact. Then the exact powers (exact_power.h), before the
+// loop. For the others the first stage's logarithm (relative radius below
+// 2.5 10^-82) bounds t = y ln |x|: beyond 23100 in magnitude the result
+// overflows or underflows in every mode, below 10^-61 it lies next to 1 on
+// t's side, and otherwise the exponential's first stage takes t, each later
+// rung a ball evaluation of both.
+#include "arith/frame.h"
+#include "explog/ball_stage.h"
+#include "explog/exact_power.h"
+#include "explog/exp_stage.h"
+#include "explog/explog.h"
+#include "explog/known_results.h"
+#include "explog/ln_stage.h"
+#include "explog/operand_kinds.h"
+
+namespace decima::internal::cr::explog {
+
+namespace {
+
+// t = y ln x as an exact midpoint and a radius from the first stage.
+struct Exponent {
+    Decimal<kBallLimbs + 4> mid;
+    Radius rad;
+};
+
+Exponent exponent_of(const Operand& y, const LnFirstStage& first) {
+    Exponent t;
+    exact_product(t.mid, decimal_of<4>(y), first.ln.mid);
+    t.rad = radius::mul(radius::magnitude_up(decimal_of<4>(y)), first.ln.rad);
+    return t;
+}
+
+// The first stage: e^t from the exponential's, widened by t's radius. t's
+// midpoint is cut to 10^-95 (less than a unit, 10^-6 of one of r), so
+// reduce() and exp_fixed() give e^t_mid within 24 units of 10^-89 at the
+// scale 10^n, as in exp_first_stage; the radius rho of t (below 6 10^-78)
+// moves e^t <= 3.17 10^n by at most 3.17 (e^rho - 1) 10^n < 3.2 rho 10^n.
+Ball pow_first_stage(const Exponent& t) {
+    const Reduced red = reduce(reduction_input(t.mid));
+    const Fixed<5> p = exp_fixed(t.mid.negative != red.r_negative, red.r);
+    const int64_t n = t.mid.negative ? -red.n : red.n;
+    Ball b = ball_of_fixed(false, p, n, 24);
+    Radius spread = radius::mul(t.rad, Radius{32, -1});
+    spread.e += n;
+    return ball::widen(b, spread);
+}
+
+}  // namespace
+
+int pow_rounded(const Operand& x, const Operand& y, decima_rounding mode, unsigned char markers, bcdnum* r,
+                RetryStats* stats, int first_rung) {
+    const Decimal<1> one{false, wide::from_u64<1>(1), 0};
+    if (y.is_zero()) return round_decimal(one, mode, markers, r);
+    if (x.is_zero()) {
+        if (y.negative) return pole_result(r, false);
+        write_zero(r);
+        return 0;
+    }
+    bool negative = false;
+    if (x.negative) {
+        if (!is_integer(y)) return invalid_result(r);
+        negative = is_odd_integer(y);
+    }
+    Operand base = x;
+    base.negative = false;
+    if (is_unit(base)) return round_decimal(Decimal<1>{negative, one.coefficient, 0}, mode, markers, r);
+    if (!y.negative && is_unit(y)) return round_decimal(decimal_of<4>(x), mode, markers, r);
+    Decimal<4> exact;
+    if (exact_power(base, y, exact)) {
+        exact.negative = negative;
+        return round_decimal(exact, mode, markers, r);
+    }
+
+    LnFirstStage first = ln_first_stage(base);
+    const Exponent t = exponent_of(y, first);
+    const Radius low = radius::sub_down(radius::magnitude_down(t.mid), t.rad);
+    const Radius high = radius::add(radius::magnitude_up(t.mid), t.rad);
+    if (radius::compare(low, Radius{23100, 0}) >= 0) {
+        return round_beyond_range(!t.mid.negative, negative, mode, markers, r);
+    }
+    if (radius::compare(high, Radius{1, -61}) < 0) return round_next_to_one(!t.mid.negative, negative, mode, markers, r);
+
+    const Ball yb = ball::of_operand(y);
+    auto evaluate = [&](int digits) {
+        Ball b;
+        if (digits == kLadder[0]) {
+            b = pow_first_stage(t);
+        } else {
+            const int w = digits + 10;
+            b = exp_ball(ball::mul(yb, ln_ball(first, w), w), digits);
+        }
+        return negative ? ball::negated(b) : b;
+    };
+    return round_or_retry(evaluate, mode, markers, r, stats, first_rung);
+}
+
+}  // namespace decima::internal::cr::explog
+
+using namespace decima::internal::cr;
+
+extern "C" DECIMA_CR_API int decima_pow(const bcdnum* a, const bcdnum* b, bcdnum* r, decima_rounding mode) {
+    const Operand x = read_operand(*a);
+    const Operand y = read_operand(*b);
+    if (refused(mode, x, y)) return invalid_result(r);
+    return explog::pow_rounded(x, y, mode, carried_markers(x, y), r, nullptr, 0);
+}
