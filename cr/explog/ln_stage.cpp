@@ -65,21 +65,12 @@ WideInt<5> wide_of(const Fixed<5>& x) {
 // 1 exactly, at least 5 10^-7 - z2^2/2), so those 9 units are less than
 // 1.9 10^-82 of it. With no factor z3 = m' - 1 exactly, and the series'
 // 3 units of 10^-89 are its whole relative error.
-LnFirstStage ln_first_stage(const Operand& x) {
-    LnFirstStage out;
-    // The leading three digits of the mantissa; m' = m / 10 from 3.17 up.
-    const uint64_t lead = x.digits.limb[3] / 10;
-    const bool tenth = lead > 316;
-    out.tens = x.exponent + (tenth ? 1 : 0);
-    out.mantissa.coefficient = x.digits;
-    out.mantissa.exponent = tenth ? -kDigits : -(kDigits - 1);
-
-    Fixed<5> w{};
-    {
-        WideInt<5> m;
-        wide::shift_up(m, x.digits, tenth ? 31 : 32);  // m' in units of 10^-89
-        for (int i = 0; i < 5; ++i) w.limb[i] = m.at(i);
-    }
+Ball ln_of_mantissa(const Fixed<5>& mantissa) {
+    Fixed<5> w = mantissa;
+    // The leading three digits: 100..316 from 1 up, 317..999 below.
+    const uint64_t top = w.limb[4];
+    const uint64_t lead = top >= fixed::kTopUnit ? top / limb::pow10(15) : top / limb::pow10(14);
+    assert(lead >= 100 && lead <= 999 && (top >= fixed::kTopUnit) == (lead <= 316));
     const Fixed<5> one = fixed::of_integer<5>(1);
 
     const int64_t j1 = kLnHundredths[lead - 100];
@@ -90,11 +81,11 @@ LnFirstStage ln_first_stage(const Operand& x) {
     {
         // z1 - z1^2/2 in units of 10^-17 from the top limb Z: Z^2 / (2 10^17)
         // from Z^2 = high 10^18 + low.
-        const uint64_t top = z.limb[4];
-        const limb::Split square = limb::mul(top, top);
+        const uint64_t ztop = z.limb[4];
+        const limb::Split square = limb::mul(ztop, ztop);
         const int64_t half_square =
             static_cast<int64_t>((10 * square.high + limb::split(square.low, 17).high) / 2);
-        const int64_t t = static_cast<int64_t>(top);
+        const int64_t t = static_cast<int64_t>(ztop);
         j2 = fixed::nearest_multiple(below ? -t - half_square : t - half_square, 13);
     }
     if (j2 != 0) {
@@ -124,35 +115,55 @@ LnFirstStage ln_first_stage(const Operand& x) {
     Decimal<11> ln_m;
     exact_sum(ln_m, series, indices);
 
-    Ball mantissa_ball = ball::exact(ln_m);
+    Ball out = ball::exact(ln_m);
     if (j == 0) {
         // 3 v 10^-89: the series' error times v.
         Decimal<5> vd;
         vd.coefficient = v;
         vd.exponent = -89;
-        mantissa_ball.rad = radius::mul(radius::magnitude_up(vd), Radius{3, -89});
+        out.rad = radius::mul(radius::magnitude_up(vd), Radius{3, -89});
     } else {
-        mantissa_ball.rad = Radius{9, -89};
+        out.rad = Radius{9, -89};
     }
-    out.ln_mantissa = ball::cut(mantissa_ball, 100);
+    return out;
+}
 
-    // e' ln 10 with ln 10 at 10^-95: |e'| <= 10^4 half units.
-    Ball ln = mantissa_ball;
-    if (out.tens != 0) {
-        const uint64_t tens = static_cast<uint64_t>(out.tens < 0 ? -out.tens : out.tens);
-        WideInt<6> ln10;
-        for (int i = 0; i < 6; ++i) ln10.limb[i] = kLn10Reduction[i];
-        ln10.size = 6;
-        Decimal<7> multiple;
-        wide::mul_small(multiple.coefficient, ln10, tens);
-        multiple.negative = out.tens < 0;
-        multiple.exponent = -95;
-        Decimal<13> sum;
-        exact_sum(sum, multiple, ln_m);
-        ln = ball::exact(sum);
-        ln.rad = radius::add(mantissa_ball.rad, radius::up(5 * tens, -96));
+// e' ln 10 with ln 10 at 10^-95: |e'| half units of 10^-95 at most.
+Ball ln_of_scaled(const Ball& ln_mantissa, int64_t tens) {
+    if (tens == 0) return ball::cut(ln_mantissa, 100);
+    const uint64_t magnitude = static_cast<uint64_t>(tens < 0 ? -tens : tens);
+    WideInt<6> ln10;
+    for (int i = 0; i < 6; ++i) ln10.limb[i] = kLn10Reduction[i];
+    ln10.size = 6;
+    Decimal<7> multiple;
+    wide::mul_small(multiple.coefficient, ln10, magnitude);
+    multiple.negative = tens < 0;
+    multiple.exponent = -95;
+    Decimal<kBallLimbs + 1> sum;
+    exact_sum(sum, multiple, ln_mantissa.mid);
+    Ball ln = ball::exact(sum);
+    ln.rad = radius::add(ln_mantissa.rad, radius::up(5 * magnitude, -96));
+    return ball::cut(ln, 100);
+}
+
+LnFirstStage ln_first_stage(const Operand& x) {
+    LnFirstStage out;
+    // The leading three digits of the mantissa; m' = m / 10 from 3.17 up.
+    const uint64_t lead = x.digits.limb[3] / 10;
+    const bool tenth = lead > 316;
+    out.tens = x.exponent + (tenth ? 1 : 0);
+    out.mantissa.coefficient = x.digits;
+    out.mantissa.exponent = tenth ? -kDigits : -(kDigits - 1);
+
+    Fixed<5> w{};
+    {
+        WideInt<5> m;
+        wide::shift_up(m, x.digits, tenth ? 31 : 32);  // m' in units of 10^-89
+        for (int i = 0; i < 5; ++i) w.limb[i] = m.at(i);
     }
-    out.ln = ball::cut(ln, 100);
+    const Ball mantissa_ball = ln_of_mantissa(w);
+    out.ln_mantissa = ball::cut(mantissa_ball, 100);
+    out.ln = ln_of_scaled(mantissa_ball, out.tens);
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include <stdint.h>
 
 #include "ball/ball.h"
+#include "explog/fixed_point.h"
 
 namespace decima::internal::cr::explog {
 
@@ -27,6 +28,19 @@ struct LnFirstStage {
 
 // For a finite x > 0 other than 1.
 LnFirstStage ln_first_stage(const Operand& x);
+
+// ln w for an exact w in [0.317, 3.17) on Fixed<5> (units of 10^-89), by the
+// reductions and the series above: the midpoint is the exact sum of the
+// indices and the series (at most 11 limbs), the radius 9 units of 10^-89,
+// or 3 |w - 1| units of 10^-89 when no factor was taken (|w - 1| below about
+// 5 10^-7), which keeps the result relatively exact however close w is to
+// 1. For a w known within d units, ln moves by less than d / (w - d) more.
+Ball ln_of_mantissa(const Fixed<5>& w);
+
+// tens ln 10 + ln w from a ball of ln w (a midpoint of at most 11 limbs),
+// with ln 10 to the nearest unit of 10^-95 (|tens| half units of 10^-95
+// added to the radius), cut to 100 digits.
+Ball ln_of_scaled(const Ball& ln_mantissa, int64_t tens);
 
 }  // namespace decima::internal::cr::explog
 
