@@ -215,6 +215,26 @@ DECIMA_CR_API int decima_exp10(const bcdnum *a, bcdnum *r, decima_rounding mode)
  * power is representable: 2^3, 4^0.5, 1.1^2, (-2)^3, 10^-3. */
 DECIMA_CR_API int decima_pow(const bcdnum *a, const bcdnum *b, bcdnum *r, decima_rounding mode);
 
+/* --- Hyperbolic functions ------------------------------------------------- */
+
+/* r = sinh a. sinh 0 = 0 exactly, and no other result is exact. Overflow
+ * from |a| = ln(2 10^10000) = 23026.544..., by the range rule. */
+DECIMA_CR_API int decima_sinh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = cosh a. cosh 0 = 1 exactly, and no other result is exact. Overflow
+ * from |a| = 23026.544..., as sinh. */
+DECIMA_CR_API int decima_cosh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = tanh a. tanh 0 = 0 exactly, and no other result is exact. */
+DECIMA_CR_API int decima_tanh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = coth a = 1 / tanh a. a zero: kpmax (BCD_OVF), DECIMA_POLE. No result
+ * is exact. */
+DECIMA_CR_API int decima_coth(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = sech a = 1 / cosh a. sech 0 = 1 exactly, and no other result is
+ * exact; underflow from |a| = 23026.5... on. */
+DECIMA_CR_API int decima_sech(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = csch a = 1 / sinh a. a zero: kpmax (BCD_OVF), DECIMA_POLE. No result
+ * is exact; underflow from |a| = 23026.5... on. */
+DECIMA_CR_API int decima_csch(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
 #ifdef __cplusplus
 }
 #endif

@@ -60,6 +60,8 @@ const CrFunction kFunctions[] = {
     DECIMA_CR_ENTRY(cmp) DECIMA_CR_ENTRY(hypot) DECIMA_CR_ENTRY(from_double) DECIMA_CR_ENTRY(to_double)
     DECIMA_CR_ENTRY(from_chars) DECIMA_CR_ENTRY(to_chars)
     DECIMA_CR_ENTRY(log) DECIMA_CR_ENTRY(log10) DECIMA_CR_ENTRY(exp) DECIMA_CR_ENTRY(exp10) DECIMA_CR_ENTRY(pow)
+    DECIMA_CR_ENTRY(sinh) DECIMA_CR_ENTRY(cosh) DECIMA_CR_ENTRY(tanh) DECIMA_CR_ENTRY(coth) DECIMA_CR_ENTRY(sech)
+    DECIMA_CR_ENTRY(csch)
 };
 #undef DECIMA_CR_ENTRY
 
