@@ -12,7 +12,7 @@
 //
 // Without evaluation:
 //   |x| < 10^-30 (10^-31 for sech): sinh and tanh lie within x^2/6 and x^2/3
-//     of x, above and below it (relative: < 10^-61); cosh and sech within
+//     of x, above and below it (relative: < 10^-60); cosh and sech within
 //     x^2/2 of 1 (< 10^-60 above, < 10^-61 below);
 //   |x| < 10^-60: coth and csch within x^2/3 and x^2/6 of 1/x (relative
 //     < 10^-120), above and below it in magnitude;

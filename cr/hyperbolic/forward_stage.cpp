@@ -4,37 +4,18 @@
 #include "explog/exp_stage.h"
 #include "explog/explog_tables.h"
 #include "explog/fixed_point.h"
+#include "hyperbolic/first_kernels.h"
 
 namespace decima::internal::cr::hyperbolic {
 
 namespace {
 
 using explog::Fixed;
+using first::half;
+using first::kDigits;
 
-// The first stage's working precision: the digits its quotients keep.
-constexpr int kFirstDigits = 95;
 // Guard digits of the ball evaluations beyond the rung they serve.
 constexpr int kGuard = 8;
-
-// x 10^-k cut toward zero (by less than one unit of 10^-89).
-Fixed<5> shifted_down(const Fixed<5>& x, int k) {
-    WideInt<5> w;
-    for (int i = 0; i < 5; ++i) w.limb[i] = x.limb[i];
-    w.size = 5;
-    wide::trim(w);
-    wide::shift_down(w, w, k);
-    Fixed<5> r{};
-    for (int i = 0; i < w.size; ++i) r.limb[i] = w.limb[i];
-    return r;
-}
-
-// b / 2, exactly: 5 b 10^-1.
-Ball half(Ball b) {
-    wide::mul_small(b.mid.coefficient, b.mid.coefficient, 5);
-    b.mid.exponent -= 1;
-    if (!b.rad.is_zero() && !b.rad.is_infinite()) b.rad = radius::up(b.rad.m * 5, b.rad.e - 1);
-    return b;
-}
 
 // e^|x| = 10^n P and e^-|x| = 10^-n Q as D = P - Q 10^-2n and S = P + Q 10^-2n,
 // each within `err` units of 10^-89.
@@ -61,36 +42,12 @@ ExpPair exp_pair(const Operand& x) {
     out.n = red.n;
     out.err = 48;
     if (red.n != 0) {
-        q = red.n < 45 ? shifted_down(q, static_cast<int>(2 * red.n)) : Fixed<5>{};
+        q = red.n < 45 ? first::shifted_down(q, static_cast<int>(2 * red.n)) : Fixed<5>{};
         out.err = 26;
     }
     out.d = explog::fixed::sub(p, q);
     out.s = explog::fixed::add(p, q);
     return out;
-}
-
-// sum u^k / (2k + (odd ? 1 : 0))! for k <= 5 and u = x^2 <= 10^-14 (|x| <
-// 10^-7), from explog's table of 1/k!: the tail is below u^6 / 12! < 10^-92,
-// each Horner step at five limbs costs less than four units (horner_step)
-// and only the last reaches the sum undiminished (the others are multiplied
-// by u), u's own unit moves the sum by less than 1/2 unit: 5 units in all.
-Fixed<5> even_series(const Fixed<5>& u, bool odd) {
-    const Fixed<5>* c = explog::kInverseFactorials;
-    const int shift = odd ? 1 : 0;
-    Fixed<5> acc = c[10 + shift];
-    for (int k = 4; k >= 0; --k) acc = explog::fixed::horner_step<5>(c[2 * k + shift], u, acc, false);
-    return acc;
-}
-
-// x^2 in units of 10^-89, cut, for a finite x with |x| < 10^-7: x = M
-// 10^(e-57), x^2 = M^2 10^(2e - 25) units.
-Fixed<5> square_of(const Operand& x) {
-    WideInt<8> sq;
-    wide::mul(sq, x.digits, x.digits);
-    wide::shift_down(sq, sq, 25 - 2 * x.exponent);
-    Fixed<5> u{};
-    for (int i = 0; i < sq.size; ++i) u.limb[i] = sq.limb[i];
-    return u;
 }
 
 Ball of_fixed(const Fixed<5>& v, int64_t scale, uint64_t err) {
@@ -99,17 +56,17 @@ Ball of_fixed(const Fixed<5>& v, int64_t scale, uint64_t err) {
 
 // The series form below 10^-7: sinh |x| = |x| Ps, cosh |x| = Pc.
 Ball series_first_stage(Forward f, const Operand& x) {
-    const Fixed<5> u = square_of(x);
-    const Ball sinh = ball::mul(ball::abs(ball::of_operand(x)), of_fixed(even_series(u, true), 0, 5), kFirstDigits);
-    const Ball cosh = of_fixed(even_series(u, false), 0, 5);
+    const Fixed<5> u = first::square_of(x);
+    const Ball sinh = ball::mul(ball::abs(ball::of_operand(x)), of_fixed(first::even_series(u, true), 0, 5), kDigits);
+    const Ball cosh = of_fixed(first::even_series(u, false), 0, 5);
     const Ball one = ball::of_integer(1);
     switch (f) {
         case Forward::sinh: return sinh;
         case Forward::cosh: return cosh;
-        case Forward::tanh: return ball::div(sinh, cosh, kFirstDigits);
-        case Forward::coth: return ball::div(cosh, sinh, kFirstDigits);
-        case Forward::sech: return ball::div(one, cosh, kFirstDigits);
-        case Forward::csch: return ball::div(one, sinh, kFirstDigits);
+        case Forward::tanh: return ball::div(sinh, cosh, kDigits);
+        case Forward::coth: return ball::div(cosh, sinh, kDigits);
+        case Forward::sech: return ball::div(one, cosh, kDigits);
+        case Forward::csch: return ball::div(one, sinh, kDigits);
     }
     return Ball{};
 }
@@ -129,10 +86,10 @@ Ball forward_first_stage(Forward f, const Operand& x) {
     switch (f) {
         case Forward::sinh: return ball::scaled(half(d), e.n);
         case Forward::cosh: return ball::scaled(half(s), e.n);
-        case Forward::tanh: return ball::div(d, s, kFirstDigits);
-        case Forward::coth: return ball::div(s, d, kFirstDigits);
-        case Forward::sech: return ball::scaled(ball::div(two, s, kFirstDigits), -e.n);
-        case Forward::csch: return ball::scaled(ball::div(two, d, kFirstDigits), -e.n);
+        case Forward::tanh: return ball::div(d, s, kDigits);
+        case Forward::coth: return ball::div(s, d, kDigits);
+        case Forward::sech: return ball::scaled(ball::div(two, s, kDigits), -e.n);
+        case Forward::csch: return ball::scaled(ball::div(two, d, kDigits), -e.n);
     }
     return Ball{};
 }

@@ -4,15 +4,16 @@
 
 namespace decima::internal::cr::hyperbolic {
 
-// x = M 10^u. |x e| < 10^-61 |x| < 10^-3 units of x's last digit, so the
-// value lies strictly between M 10^3 and M 10^3 + 1 (above) or M 10^3 - 1
-// and M 10^3 (below) in units of 10^(u-3): a 61-digit integer and a sticky
-// part, which rounds as the value does, the range rule included.
+// x = M 10^u. |x e| = M |e| 10^u < 10^58 10^-60 10^u = 10^(u-2), so the value
+// lies strictly between 100 M and 100 M + 1 (above) or 100 M - 1 and 100 M
+// (below) in units of 10^(u-2): an integer of 60 digits (59 for 100 M - 1
+// at least) and a sticky part, which rounds as the value does, the range
+// rule included.
 int round_near_argument(const Operand& x, bool above, decima_rounding mode, unsigned char markers, bcdnum* r) {
     WideInt<4> c;
-    wide::shift_up(c, x.digits, 3);
+    wide::shift_up(c, x.digits, 2);
     if (!above) wide::sub_small(c, c, 1);
-    return round_exact(x.negative, c, x.unit_exponent() - 3, true, mode, markers, r);
+    return round_exact(x.negative, c, x.unit_exponent() - 2, true, mode, markers, r);
 }
 
 // 1/|x| = (10^118 / M) 10^(-118-u) = (q + rho) 10^(-118-u) with q = floor(10^118

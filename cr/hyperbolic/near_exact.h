@@ -14,7 +14,7 @@
 
 namespace decima::internal::cr::hyperbolic {
 
-// x (1 + e) for a finite x and 0 < |e| < 10^-61, e above zero when `above`.
+// x (1 + e) for a finite x and 0 < |e| < 10^-60, e above zero when `above`.
 int round_near_argument(const Operand& x, bool above, decima_rounding mode, unsigned char markers, bcdnum* r);
 
 // (1/x) (1 + e) for a finite x and 0 < |e| < 10^-119, e above zero when

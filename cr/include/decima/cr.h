@@ -235,6 +235,29 @@ DECIMA_CR_API int decima_sech(const bcdnum *a, bcdnum *r, decima_rounding mode);
  * is exact; underflow from |a| = 23026.5... on. */
 DECIMA_CR_API int decima_csch(const bcdnum *a, bcdnum *r, decima_rounding mode);
 
+/* --- Inverse hyperbolic functions ----------------------------------------- */
+
+/* r = asinh a. asinh 0 = 0 exactly, and no other result is exact. */
+DECIMA_CR_API int decima_asinh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acosh a for a >= 1. acosh 1 = 0 exactly, and no other result is
+ * exact. a below 1: zero with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_acosh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = atanh a for |a| < 1. atanh 0 = 0 exactly, and no other result is
+ * exact. a = +-1: kpmax with a's sign (BCD_OVF), DECIMA_POLE; |a| > 1: zero
+ * with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_atanh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acoth a = atanh(1/a) for |a| > 1; no result is exact. a = +-1:
+ * kpmax with a's sign (BCD_OVF), DECIMA_POLE; |a| < 1 (zero included): zero
+ * with BCD_ERR, DECIMA_INVALID. Underflow for |a| above 10^9999. */
+DECIMA_CR_API int decima_acoth(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = asech a = acosh(1/a) for 0 < a <= 1. asech 1 = 0 exactly, and no
+ * other result is exact. a zero: kpmax (BCD_OVF), DECIMA_POLE; a negative
+ * or above 1: zero with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_asech(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acsch a = asinh(1/a); no result is exact. a zero: kpmax (BCD_OVF),
+ * DECIMA_POLE. Underflow for |a| above 10^9999. */
+DECIMA_CR_API int decima_acsch(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
 #ifdef __cplusplus
 }
 #endif
