@@ -9,7 +9,10 @@ square roots next to 1, and a margin of 40): mpmath's result is then
 trusted to 10^-(D - 5) of the value, and a floor of the scaled value is
 taken only when that error cannot move it; otherwise D doubles. No result
 of these functions is exactly a rounding boundary (they are
-transcendental), so the doubling ends.
+transcendental), so the doubling ends, but for results next to a simple
+rational (a tiny argument's sine is x - x^3/6 + ...): those come with a
+bracket, rational bounds lo < v < hi from their series (alternating, or
+with a bounded tail), which decides the floors first.
 """
 from fractions import Fraction
 import math
@@ -30,9 +33,10 @@ class Transcendental:
     a few units of its last digit there; `lost` digits more are added to
     every precision."""
 
-    def __init__(self, evaluate, lost=0):
+    def __init__(self, evaluate, lost=0, bracket=None):
         self.evaluate = evaluate
         self.lost = lost + CANCELLATION
+        self.bracket = bracket  # (lo, hi) Fractions with lo < |v| < hi, or None
         self._cache = {}
 
     def at(self, digits):
@@ -52,6 +56,12 @@ class Transcendental:
             return int(mpmath.floor(mpmath.log10(abs(self.at(40)))))
 
     def floor_scaled(self, k):
+        if self.bracket is not None:
+            lo, hi = self.bracket
+            scale = Fraction(10) ** k
+            n = math.floor(lo * scale)
+            if hi * scale <= n + 1:
+                return n, False
         e = self.exponent_estimate()
         digits = max(k + e + 1, 1) + 30
         while digits <= MAX_DIGITS:
@@ -91,6 +101,45 @@ def reduced(a, big):
     return +r
 
 
+# Bounds of f(t) / t for 0 < t <= 10^-20 (|f(t)| for t < 0 alike): each
+# series cut after two terms, the first omitted term bounding the rest
+# (alternating series) or a constant above the tail.
+SMALL = Fraction(1, 10 ** 20)
+TINY_BRACKETS = {
+    "sin": lambda t: (1 - t * t / 6, 1 - t * t / 6 + t ** 4 / 120),
+    "sin2": lambda t: (1 - t * t / 6, 1 - t * t / 6 + t ** 4 / 120),
+    "tan": lambda t: (1 + t * t / 3, 1 + t * t / 3 + t ** 4 / 7),
+    "atan": lambda t: (1 - t * t / 3, 1 - t * t / 3 + t ** 4 / 5),
+    "asin": lambda t: (1 + t * t / 6, 1 + t * t / 6 + t ** 4 / 10),
+}
+
+
+def tiny_bracket(fn, t, scale=Fraction(1)):
+    """(lo, hi) of |fn(t)| scale for a small t (Fraction), or None."""
+    t = abs(t)
+    if t == 0 or t > SMALL or fn not in TINY_BRACKETS:
+        return None
+    lo, hi = TINY_BRACKETS[fn](t)
+    return lo * t * scale, hi * t * scale
+
+
+def near_one_bracket(fn, a):
+    """cos, sec next to 0: (lo, hi) of the value near 1; csc, cot next to 0:
+    of the value near 1/|a|."""
+    t = abs(a)
+    if t == 0 or t > SMALL:
+        return None
+    if fn == "cos":
+        return 1 - t * t / 2, 1 - t * t / 2 + t ** 4 / 24
+    if fn == "sec":
+        return 1 + t * t / 2, 1 + t * t / 2 + t ** 4 / 4
+    if fn == "csc":
+        return 1 / t + t / 6, 1 / t + t / 6 + t ** 3 / 50
+    if fn == "cot":
+        return 1 / t - t / 3 - t ** 3 / 40, 1 / t - t / 3
+    return None
+
+
 def oracle(fn, v):
     """The oracle of a circular function on exact operands v (Fractions), or
     a special result (record, bits)."""
@@ -105,12 +154,14 @@ def oracle(fn, v):
             "sin": mpmath.sin, "cos": mpmath.cos, "tan": mpmath.tan, "cot": mpmath.cot,
             "sec": mpmath.sec, "csc": mpmath.csc, "sin2": lambda x: abs(mpmath.sin(x)),
         }[fn]
-        return Transcendental(lambda d: f(reduced(a, big)))
+        bracket = tiny_bracket(fn, a) or near_one_bracket(fn, a)
+        return Transcendental(lambda d: f(reduced(a, big)), bracket=bracket)
     if fn == "atan2":
         y, x = v
         if y == 0:
             return model.Rational(0) if x >= 0 else PI
-        return Transcendental(lambda d: mpmath.atan2(mp_of(y), mp_of(x)))
+        bracket = tiny_bracket("atan", y / x) if x > 0 else None
+        return Transcendental(lambda d: mpmath.atan2(mp_of(y), mp_of(x)), bracket=bracket)
     if fn in ("asin", "acos") and abs(a) > 1:
         return records.INVALID, model.INVALID
     if fn in ("acsc", "asec") and abs(a) < 1:
@@ -123,7 +174,13 @@ def oracle(fn, v):
         "asin": mpmath.asin, "acos": mpmath.acos,
         "acsc": lambda x: mpmath.asin(1 / x), "asec": lambda x: mpmath.acos(1 / x),
     }[fn]
-    return Transcendental(lambda d: f(mp_of(a)))
+    if fn in ("atan", "asin"):
+        bracket = tiny_bracket(fn, a)
+    elif fn == "acsc" or (fn == "acot" and a > 0):
+        bracket = tiny_bracket("atan" if fn == "acot" else "asin", 1 / a)
+    else:
+        bracket = None
+    return Transcendental(lambda d: f(mp_of(a)), bracket=bracket)
 
 
 FUNCTIONS = ("sin", "cos", "tan", "cot", "sec", "csc", "sin2", "atan", "atan2", "acot", "asin", "acos", "acsc",
