@@ -331,23 +331,6 @@ constexpr bool divisible_by_power_of_ten(const WideInt<N>& x, int k) {
     return part == 0 || limb::split(x.at(whole), part).low == 0;
 }
 
-// Number of trailing zero digits of a non-zero x.
-template <int N>
-constexpr int trailing_zeros(const WideInt<N>& x) {
-    int n = 0;
-    int i = 0;
-    while (x.limb[i] == 0) {
-        ++i;
-        n += limb::kDigits;
-    }
-    uint64_t v = x.limb[i];
-    while (v % 10 == 0) {
-        v /= 10;
-        ++n;
-    }
-    return n;
-}
-
 // q = floor(u / v) for v non-zero by Knuth's algorithm D in base 10^18,
 // leaving in un the normalised partial remainder (the remainder times f,
 // in its low v.size limbs) and returning the normaliser f. q needs
