@@ -98,7 +98,7 @@ def section_add(rng):
             b_c, eb = 1, -records.MAX_EXPONENT                   # as far as the range goes
         b = rec(rng.random() < 0.5, b_c, eb)
         fn = rng.choice(("add", "sub"))
-        if a is None or b is None:
+        if a is None or b is None or not near_boundary(reference.oracle(fn, [records.value(a), records.value(b)])):
             continue
         out.append((fn, [a, b]))
     return out
@@ -370,13 +370,15 @@ def section_from_chars(rng):
     while len(out) < PER_SECTION:
         head = str(rng.randrange(10 ** (DIGITS - 1), 10 ** DIGITS))
         zeros = "0" * rng.randint(0, 300)
-        tail = rng.choice(("5", "5" + zeros, "5" + zeros + "1", "4" + "9" * rng.randint(10, 300),
-                           "0" * rng.randint(10, 300) + "1", "9" * rng.randint(16, 300)))
+        tail = rng.choice(("5", "5" + zeros, "5" + zeros + "1", "4" + "9" * rng.randint(16, 300),
+                           "0" * rng.randint(16, 300) + "1", "9" * rng.randint(16, 300)))
         digits = head + tail
         point = rng.randint(0, len(digits))
         text = ("-" if rng.random() < 0.5 else "") + digits[:point] + "." + digits[point:]
         e = rng.randint(-9900, 9900) - point
         text += f"e{e}"
+        if not near_boundary(model.Rational(reference.parse_text(text))):
+            continue
         out.append(("from_chars", [("text", text.encode())]))
     return out
 
