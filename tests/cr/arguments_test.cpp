@@ -31,6 +31,13 @@ Outcome call(const CrFunction& f, const std::vector<bcdnum>& ops, decima_roundin
     return o;
 }
 
+// The ordinary operands of f.
+std::vector<bcdnum> ordinary_operands(const CrFunction& f) {
+    std::vector<bcdnum> ops;
+    for (int k = 0; k < record_operands(f.shape); ++k) ops.push_back(Arg(kOperands[k]).get());
+    return ops;
+}
+
 bool record_shape(Shape s) {
     return s == Shape::unary_mode || s == Shape::binary_mode || s == Shape::ternary_mode ||
            s == Shape::count_mode;
@@ -62,8 +69,7 @@ TEST(CrArguments, SpellingsOfAValueGiveTheSameResult) {
         const CrFunction& f = cr_functions()[i];
         if (!record_shape(f.shape)) continue;
         const int n = record_operands(f.shape);
-        std::vector<bcdnum> ops;
-        for (int k = 0; k < n; ++k) ops.push_back(Arg(kOperands[k]).get());
+        const std::vector<bcdnum> ops = ordinary_operands(f);
         for (decima_rounding mode : kModes) {
             for (int k = 0; k < n; ++k) {
                 const Outcome plain = call(f, ops, mode);
@@ -101,8 +107,7 @@ TEST(CrArguments, InvalidOperandsAndModes) {
         const CrFunction& f = cr_functions()[i];
         if (!record_shape(f.shape)) continue;
         const int n = record_operands(f.shape);
-        std::vector<bcdnum> ops;
-        for (int k = 0; k < n; ++k) ops.push_back(Arg(kOperands[k]).get());
+        const std::vector<bcdnum> ops = ordinary_operands(f);
         for (int k = 0; k < n; ++k) {
             for (const bcdnum& bad : not_numbers) {
                 std::vector<bcdnum> with_bad = ops;

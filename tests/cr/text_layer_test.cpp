@@ -62,7 +62,10 @@ TEST(CrTextLayer, SameRecordAsTheCxxLayerHalfAway) {
         const int n = static_cast<int>(1 + rng() % 70);
         std::string text = rng() % 2 == 0 ? "-" : "";
         for (int k = 0; k < n; ++k) text += static_cast<char>('0' + rng() % 10);
-        if (rng() % 2 == 0) text.insert(text.size() - rng() % n, ".");
+        if (rng() % 2 == 0) {
+            const size_t back = static_cast<size_t>(rng() % static_cast<uint64_t>(n));
+            text.insert(text.size() - back, ".");
+        }
         text += "e" + std::to_string(static_cast<int>(rng() % 400) - 200);
         bcdnum ours;
         const char* end = nullptr;

@@ -5,7 +5,7 @@ maxima mean something (the machines are shared and noisy; instruction
 counts are not).
 
     count_calls.py --build BUILD_DIR FUNCTION [FUNCTION...] [--count N]
-                   [--args TEXT...] [--mode M] [--seed S]
+                   [--args TEXT... | --hard-cases] [--mode M] [--seed S]
 
 Builds tools/cr/count_calls.cpp against BUILD_DIR's libdecima_cr, draws a
 shuffled pool of N arguments per function from the bench pools' ranges
@@ -49,6 +49,17 @@ def draw(rng, pool):
     return f"{sign}{digits[0]}.{digits[1:]}e{rng.randint(low, high)}"
 
 
+def hard_case_arguments(fn):
+    """The operands of the function's entries in the hard-case table."""
+    out = []
+    with open(os.path.join(ROOT, "tests", "cr", "hard_cases.txt"), encoding="ascii") as f:
+        for line in f:
+            words = line.split(" | ")[0].split()
+            if words and words[0] == fn:
+                out.append(words[1:])
+    return out
+
+
 def build(build_dir, out):
     cmd = ["g++", "-std=c++20", "-O2", "-I", os.path.join(ROOT, "cr", "include"), "-I",
            os.path.join(ROOT, "lib", "include"), os.path.join(ROOT, "tools", "cr", "count_calls.cpp"), "-o", out,
@@ -86,6 +97,7 @@ def main():
     p.add_argument("--mode", type=int, default=0)
     p.add_argument("--seed", type=int, default=2027)
     p.add_argument("--show", action="store_true", help="print every call's counts")
+    p.add_argument("--hard-cases", action="store_true", help="the function's entries of tests/cr/hard_cases.txt")
     a = p.parse_args()
     with tempfile.TemporaryDirectory() as tmp:
         program = os.path.join(tmp, "count_calls")
@@ -94,7 +106,9 @@ def main():
         print("|---|---|---|---|---|---|---|---|---|")
         for fn in a.functions:
             rng = random.Random(a.seed)
-            if a.args:
+            if a.hard_cases:
+                args = hard_case_arguments(fn)
+            elif a.args:
                 args = [[x] for x in a.args] if fn != "atan2" else [a.args[i:i + 2] for i in range(0, len(a.args), 2)]
             else:
                 pool = POOL_OF[fn]

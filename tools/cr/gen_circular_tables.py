@@ -23,6 +23,9 @@ import sys
 
 import mpmath
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from crtest import generated  # noqa: E402
+
 sys.set_int_max_str_digits(0)
 
 LIMB_DIGITS = 18
@@ -120,16 +123,7 @@ def render():
 
 
 def main():
-    text = render()
-    if sys.argv[1:] == ["--check"]:
-        with open(OUTPUT, encoding="ascii") as f:
-            if f.read() != text:
-                print(f"{OUTPUT} differs from the generator's output; run {sys.argv[0]}")
-                sys.exit(1)
-        print(f"{OUTPUT}: current")
-        return
-    with open(OUTPUT, "w", encoding="ascii") as f:
-        f.write(text)
+    generated.write_or_check(OUTPUT, render(), sys.argv)
 
 
 if __name__ == "__main__":

@@ -61,12 +61,16 @@
  *   - an argument that carries BCD_OVF is taken at its digits (kpmax is
  *     9.99...9E+9999), and a non-zero result then carries BCD_OVF as well.
  *
- * Method. The algebraic functions here are computed exactly: exact wide
- * integers for sums and products, quotients and square roots carried one
- * digit past the 58th with the exact remainder as a sticky digit, modular
- * reduction of powers of ten for fmod and remainder. Rounding is one routine
- * for every function. The library works with at most 288 significant digits
- * (see the headers of its sources for the bounds).
+ * Method. The algebraic functions and the conversions are computed exactly:
+ * exact wide integers for sums and products, quotients and square roots
+ * carried past the 58th digit with the exact remainder as a sticky digit,
+ * modular reduction of powers of ten for fmod and remainder, exact products
+ * by powers of 2 and 5 for the doubles. Functions whose values are not
+ * finite decimals are evaluated with proven error bounds and re-evaluated
+ * with more digits until the rounding is decided, up to 288 significant
+ * digits (about 100 beyond the estimated hardest case); should that not
+ * decide, the result is the rounding of the 288-digit approximation. One
+ * routine rounds for every function.
  */
 #ifndef DECIMA_CR_H
 #define DECIMA_CR_H

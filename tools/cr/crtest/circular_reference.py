@@ -36,7 +36,7 @@ class Transcendental:
     def __init__(self, evaluate, lost=0, bracket=None):
         self.evaluate = evaluate
         self.lost = lost + CANCELLATION
-        self.bracket = bracket  # (lo, hi) Fractions with lo < |v| < hi, or None
+        self.bracket = bracket  # (lo, hi) with lo < |v| < hi, each (num, den), or None
         self._cache = {}
 
     def at(self, digits):
@@ -57,10 +57,10 @@ class Transcendental:
 
     def floor_scaled(self, k):
         if self.bracket is not None:
-            lo, hi = self.bracket
-            scale = Fraction(10) ** k
-            n = math.floor(lo * scale)
-            if hi * scale <= n + 1:
+            (ln, ld), (hn, hd) = self.bracket
+            scale_num, scale_den = (10 ** k, 1) if k >= 0 else (1, 10 ** -k)
+            n = ln * scale_num // (ld * scale_den)
+            if hn * scale_num <= (n + 1) * hd * scale_den:
                 return n, False
         e = self.exponent_estimate()
         digits = max(k + e + 1, 1) + 30
@@ -101,43 +101,51 @@ def reduced(a, big):
     return +r
 
 
-# Bounds of f(t) / t for 0 < t <= 10^-20 (|f(t)| for t < 0 alike): each
-# series cut after two terms, the first omitted term bounding the rest
-# (alternating series) or a constant above the tail.
+# Bounds of |f(t)| for 0 < |t| <= 10^-20: each series cut after two terms,
+# the first omitted term bounding the rest (alternating series) or a
+# constant above the tail. A bound is a pair (numerator, denominator) of
+# integers, unreduced (the arguments' powers of ten make gcds costly).
 SMALL = Fraction(1, 10 ** 20)
-TINY_BRACKETS = {
-    "sin": lambda t: (1 - t * t / 6, 1 - t * t / 6 + t ** 4 / 120),
-    "sin2": lambda t: (1 - t * t / 6, 1 - t * t / 6 + t ** 4 / 120),
-    "tan": lambda t: (1 + t * t / 3, 1 + t * t / 3 + t ** 4 / 7),
-    "atan": lambda t: (1 - t * t / 3, 1 - t * t / 3 + t ** 4 / 5),
-    "asin": lambda t: (1 + t * t / 6, 1 + t * t / 6 + t ** 4 / 10),
+
+
+def _poly(t, coefficients):
+    """sum c_i t^i for Fractions c_i, t = p/q, as an unreduced pair over
+    q^n times the coefficients' common denominator."""
+    p, q = abs(t.numerator), t.denominator
+    n = len(coefficients) - 1
+    common = math.lcm(*(c.denominator for c in coefficients))
+    num = sum(c.numerator * (common // c.denominator) * p ** i * q ** (n - i) for i, c in enumerate(coefficients))
+    return num, common * q ** n
+
+
+F = Fraction
+TINY_SERIES = {
+    # f(t) = t (a + b t^2 + c t^4 ...): (lower, upper) coefficient lists in t
+    "sin": ([0, 1, 0, F(-1, 6)], [0, 1, 0, F(-1, 6), 0, F(1, 120)]),
+    "sin2": ([0, 1, 0, F(-1, 6)], [0, 1, 0, F(-1, 6), 0, F(1, 120)]),
+    "tan": ([0, 1, 0, F(1, 3)], [0, 1, 0, F(1, 3), 0, F(1, 7)]),
+    "atan": ([0, 1, 0, F(-1, 3)], [0, 1, 0, F(-1, 3), 0, F(1, 5)]),
+    "asin": ([0, 1, 0, F(1, 6)], [0, 1, 0, F(1, 6), 0, F(1, 10)]),
+    "cos": ([1, 0, F(-1, 2)], [1, 0, F(-1, 2), 0, F(1, 24)]),
+    "sec": ([1, 0, F(1, 2)], [1, 0, F(1, 2), 0, F(1, 4)]),
+    # t f(t) for the reciprocals: 1/t + ..., divided below
+    "csc": ([1, 0, F(1, 6)], [1, 0, F(1, 6), 0, F(1, 50)]),
+    "cot": ([1, 0, F(-1, 3), 0, F(-1, 40)], [1, 0, F(-1, 3)]),
 }
 
 
-def tiny_bracket(fn, t, scale=Fraction(1)):
-    """(lo, hi) of |fn(t)| scale for a small t (Fraction), or None."""
-    t = abs(t)
-    if t == 0 or t > SMALL or fn not in TINY_BRACKETS:
+def tiny_bracket(fn, t):
+    """(lo, hi) of |fn(t)| for a small t (Fraction), each a pair of
+    integers, or None."""
+    if t == 0 or abs(t) > SMALL or fn not in TINY_SERIES:
         return None
-    lo, hi = TINY_BRACKETS[fn](t)
-    return lo * t * scale, hi * t * scale
-
-
-def near_one_bracket(fn, a):
-    """cos, sec next to 0: (lo, hi) of the value near 1; csc, cot next to 0:
-    of the value near 1/|a|."""
-    t = abs(a)
-    if t == 0 or t > SMALL:
-        return None
-    if fn == "cos":
-        return 1 - t * t / 2, 1 - t * t / 2 + t ** 4 / 24
-    if fn == "sec":
-        return 1 + t * t / 2, 1 + t * t / 2 + t ** 4 / 4
-    if fn == "csc":
-        return 1 / t + t / 6, 1 / t + t / 6 + t ** 3 / 50
-    if fn == "cot":
-        return 1 / t - t / 3 - t ** 3 / 40, 1 / t - t / 3
-    return None
+    lower, upper = TINY_SERIES[fn]
+    lo, hi = _poly(t, lower), _poly(t, upper)
+    if fn in ("csc", "cot"):
+        # (t f(t)) / |t|
+        p, q = abs(t.numerator), t.denominator
+        lo, hi = (lo[0] * q, lo[1] * p), (hi[0] * q, hi[1] * p)
+    return lo, hi
 
 
 def oracle(fn, v):
@@ -154,7 +162,7 @@ def oracle(fn, v):
             "sin": mpmath.sin, "cos": mpmath.cos, "tan": mpmath.tan, "cot": mpmath.cot,
             "sec": mpmath.sec, "csc": mpmath.csc, "sin2": lambda x: abs(mpmath.sin(x)),
         }[fn]
-        bracket = tiny_bracket(fn, a) or near_one_bracket(fn, a)
+        bracket = tiny_bracket(fn, a)
         return Transcendental(lambda d: f(reduced(a, big)), bracket=bracket)
     if fn == "atan2":
         y, x = v
