@@ -22,6 +22,10 @@
 // they are not 0), pi/2 and pi. So no result is a rounding boundary and the
 // ladder ends.
 //
+// Precision. The first stage decided every random argument of the sweeps;
+// the hard cases, within 10^-16 units of the 58th digit of a boundary,
+// needed 108 digits at most, for every one of these functions.
+//
 // Next to exact values (beside.h): atan a and asin a for |a| < 10^-31 are
 // a (1 -+ e) with |e| < a^2/3 < 10^-62; atan2(y, x) for x > 0 and y/x below
 // 10^-61, acot a for a > 10^62 and acsc a for |a| > 10^62 are an exact

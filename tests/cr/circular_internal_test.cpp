@@ -216,12 +216,26 @@ bool same(const bcdnum& a, const bcdnum& b) { return std::memcmp(&a, &b, sizeof 
 constexpr decima_rounding kModes[] = {DECIMA_NEAREST_EVEN, DECIMA_NEAREST_AWAY, DECIMA_TOWARD_ZERO, DECIMA_UPWARD,
                                       DECIMA_DOWNWARD};
 
+// The worst precision the ladder needed, by family, for the report.
+struct Worst {
+    int digits = 0;
+    long calls = 0;
+    long beyond_first = 0;  // calls the first stage left undecided
+    void add(const RetryStats& s) {
+        if (s.evaluations == 0) return;  // rounded before any stage
+        ++calls;
+        if (s.decided_at != kFirstStageDigits) ++beyond_first;
+        digits = std::max(digits, s.decided_at == 0 ? 1000 : s.decided_at);
+    }
+};
+
 TEST(CircularStages, FirstStageAgreesWithTheGenericForm) {
     Arguments args(decima_test::sweep_seed(20270103));
     const long count = decima_test::sweep_count(300);
     const Sine sines[] = {Sine::sin, Sine::cos, Sine::tan, Sine::cot, Sine::sec, Sine::csc, Sine::sin2};
     const Arc arcs[] = {Arc::atan, Arc::acot, Arc::asin, Arc::acos, Arc::acsc, Arc::asec};
     int compared = 0;
+    Worst sine_worst, arc_worst, atan2_worst;
     for (long n = 0; n < count; ++n) {
         const bcdnum x = args.sine_argument();
         const bcdnum a = args.arc_argument();
@@ -229,28 +243,41 @@ TEST(CircularStages, FirstStageAgreesWithTheGenericForm) {
         for (const decima_rounding mode : kModes) {
             bcdnum first{}, generic{};
             for (const Sine f : sines) {
-                const int fb = sine_family(f, &x, &first, mode, nullptr, Stage::first);
+                RetryStats stats;
+                const int fb = sine_family(f, &x, &first, mode, &stats, Stage::first);
                 const int gb = sine_family(f, &x, &generic, mode, nullptr, Stage::generic);
                 EXPECT_TRUE(same(first, generic) && fb == gb)
                     << "sine family " << static_cast<int>(f) << " of " << decima_test::show(x) << " in mode " << mode;
+                sine_worst.add(stats);
                 ++compared;
             }
             for (const Arc f : arcs) {
-                const int fb = arc_family(f, &a, &first, mode, nullptr, Stage::first);
+                RetryStats stats;
+                const int fb = arc_family(f, &a, &first, mode, &stats, Stage::first);
                 const int gb = arc_family(f, &a, &generic, mode, nullptr, Stage::generic);
                 EXPECT_TRUE(same(first, generic) && fb == gb)
                     << "arc family " << static_cast<int>(f) << " of " << decima_test::show(a) << " in mode " << mode;
+                arc_worst.add(stats);
                 ++compared;
             }
-            const int fb = arc_tangent2(&y, &a, &first, mode, nullptr, Stage::first);
+            RetryStats stats;
+            const int fb = arc_tangent2(&y, &a, &first, mode, &stats, Stage::first);
             const int gb = arc_tangent2(&y, &a, &generic, mode, nullptr, Stage::generic);
             EXPECT_TRUE(same(first, generic) && fb == gb)
                 << "atan2 of " << decima_test::show(y) << ", " << decima_test::show(a) << " in mode " << mode;
+            atan2_worst.add(stats);
             ++compared;
         }
     }
     std::printf("first stage against the generic form: %d calls, seed %llu\n", compared,
                 static_cast<unsigned long long>(decima_test::sweep_seed(20270103)));
+    const std::pair<const char*, const Worst*> families[] = {
+        {"sine family", &sine_worst}, {"arc family", &arc_worst}, {"atan2", &atan2_worst}};
+    for (const auto& [name, w] : families) {
+        std::printf("%s: %ld calls through the stages, %ld past the first, the worst decided at %d digits\n", name,
+                    w->calls, w->beyond_first, w->digits);
+        EXPECT_LE(w->digits, kCapDigits) << name;
+    }
 }
 
 }  // namespace
