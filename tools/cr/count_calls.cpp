@@ -10,14 +10,23 @@
 // CALLGRIND_DUMP_STATS_AT, whose dump is named "decima N" or "mpfr N". A
 // line of output per call gives the result's text, so that the two can be
 // compared by eye.
+//
+//   count_calls --time REPEATS < CALLS
+//
+// instead times the whole list of calls REPEATS times over, for each library
+// in turn (alternating, three rounds, the best kept), and prints nanoseconds
+// per call of each: outside valgrind, a ratio of two times of the same run.
 #include <mpfr.h>
 #include <valgrind/callgrind.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "decima/cr.h"
 
@@ -76,9 +85,80 @@ std::string text_of(const bcdnum& r) {
     return std::string(buffer, end);
 }
 
+struct Parsed {
+    const Function* f;
+    decima_rounding mode;
+    bcdnum x, y;
+    std::string at, bt;
+};
+
+const Function* find(const std::string& name) {
+    for (const Function& g : kFunctions) {
+        if (name == g.name) return &g;
+    }
+    return nullptr;
+}
+
+int time_calls(long repeats) {
+    std::vector<Parsed> calls;
+    for (std::string line; std::getline(std::cin, line);) {
+        std::istringstream in(line);
+        Parsed p{};
+        std::string name;
+        int mode = 0;
+        in >> name >> mode >> p.at >> p.bt;
+        p.f = find(name);
+        if (p.f == nullptr) return 1;
+        p.mode = static_cast<decima_rounding>(mode);
+        p.x = record_of(p.at);
+        p.y = p.bt.empty() ? bcdnum{} : record_of(p.bt);
+        calls.push_back(p);
+    }
+    std::vector<mpfr_t> a(calls.size()), b(calls.size());
+    for (size_t i = 0; i < calls.size(); ++i) {
+        mpfr_inits2(kPrecision, a[i], b[i], static_cast<mpfr_ptr>(nullptr));
+        mpfr_set_str(a[i], calls[i].at.c_str(), 10, MPFR_RNDN);
+        if (!calls[i].bt.empty()) mpfr_set_str(b[i], calls[i].bt.c_str(), 10, MPFR_RNDN);
+    }
+    mpfr_t r;
+    mpfr_init2(r, kPrecision);
+    double best_decima = 1e300, best_mpfr = 1e300;
+    using clock = std::chrono::steady_clock;
+    for (int round = 0; round < 3; ++round) {
+        bcdnum out{};
+        auto t0 = clock::now();
+        for (long k = 0; k < repeats; ++k) {
+            for (const Parsed& p : calls) {
+                if (p.f->decima != nullptr) {
+                    p.f->decima(&p.x, &out, p.mode);
+                } else {
+                    decima_atan2(&p.x, &p.y, &out, p.mode);
+                }
+            }
+        }
+        auto t1 = clock::now();
+        for (long k = 0; k < repeats; ++k) {
+            for (size_t i = 0; i < calls.size(); ++i) {
+                if (calls[i].f->mpfr != nullptr) {
+                    calls[i].f->mpfr(r, a[i]);
+                } else {
+                    mpfr_atan2(r, a[i], b[i], MPFR_RNDN);
+                }
+            }
+        }
+        auto t2 = clock::now();
+        const double n = static_cast<double>(repeats) * static_cast<double>(calls.size());
+        best_decima = std::min(best_decima, std::chrono::duration<double, std::nano>(t1 - t0).count() / n);
+        best_mpfr = std::min(best_mpfr, std::chrono::duration<double, std::nano>(t2 - t1).count() / n);
+    }
+    std::printf("%.0f %.0f\n", best_decima, best_mpfr);
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--time") == 0) return time_calls(std::atol(argv[2]));
     mpfr_t a, b, r;
     mpfr_inits2(kPrecision, a, b, r, static_cast<mpfr_ptr>(nullptr));
     int index = 0;
@@ -87,10 +167,7 @@ int main() {
         std::string name, at, bt;
         int mode = 0;
         in >> name >> mode >> at >> bt;
-        const Function* f = nullptr;
-        for (const Function& g : kFunctions) {
-            if (name == g.name) f = &g;
-        }
+        const Function* f = find(name);
         if (f == nullptr) {
             std::fprintf(stderr, "no function %s\n", name.c_str());
             return 1;

@@ -98,12 +98,15 @@ def main():
     p.add_argument("--seed", type=int, default=2027)
     p.add_argument("--show", action="store_true", help="print every call's counts")
     p.add_argument("--hard-cases", action="store_true", help="the function's entries of tests/cr/hard_cases.txt")
+    p.add_argument("--time", type=int, default=0, metavar="REPEATS",
+                   help="also time the calls outside valgrind, REPEATS times over (ns per call, best of three)")
     a = p.parse_args()
     with tempfile.TemporaryDirectory() as tmp:
         program = os.path.join(tmp, "count_calls")
         build(a.build, program)
-        print(f"| function | calls | decima median | mean | max | MPFR median | mean | max | median ratio |")
-        print("|---|---|---|---|---|---|---|---|---|")
+        timed = " decima ns | MPFR ns | ns ratio |" if a.time else ""
+        print(f"| function | calls | decima median | mean | max | MPFR median | mean | max | median ratio |{timed}")
+        print("|---|---|---|---|---|---|---|---|---|" + ("---|---|---|" if a.time else ""))
         for fn in a.functions:
             rng = random.Random(a.seed)
             if a.hard_cases:
@@ -119,9 +122,15 @@ def main():
             if a.show:
                 for x, dc, mc, o in zip(args, d, m, out):
                     print(f"  {' '.join(x)}: decima {dc}, mpfr {mc} -> {o}")
-            print(f"| {fn} | {len(d)} | {statistics.median(d):.0f} | {statistics.mean(d):.0f} | {max(d)} | "
-                  f"{statistics.median(m):.0f} | {statistics.mean(m):.0f} | {max(m)} | "
-                  f"{statistics.median(d) / statistics.median(m):.2f} |")
+            row = (f"| {fn} | {len(d)} | {statistics.median(d):.0f} | {statistics.mean(d):.0f} | {max(d)} | "
+                   f"{statistics.median(m):.0f} | {statistics.mean(m):.0f} | {max(m)} | "
+                   f"{statistics.median(d) / statistics.median(m):.2f} |")
+            if a.time:
+                done = subprocess.run([program, "--time", str(a.time)], input="".join(l + "\n" for l in lines),
+                                      capture_output=True, text=True, check=True)
+                dn, mn = (float(v) for v in done.stdout.split())
+                row += f" {dn:.0f} | {mn:.0f} | {dn / mn:.2f} |"
+            print(row)
 
 
 if __name__ == "__main__":
