@@ -63,16 +63,16 @@ constexpr FixedBall<L> integer(uint64_t n) {
     return r;
 }
 
-// The top L fraction limbs of a stored value (integer part, then fraction
-// limbs least significant first, `count` of them): truncated, so one ulp.
+// The top L fraction limbs of a stored table value (integer part, then
+// fraction limbs least significant first, `count` of them): the stored
+// digits are the value truncated, and so are the limbs left out, so the
+// value lies less than one ulp above the midpoint.
 template <int L>
 constexpr FixedBall<L> from_stored(uint64_t integer_part, const uint64_t* fraction, int count) {
     FixedBall<L> r;
     for (int i = 0; i < L; ++i) r.limb[i] = fraction[count - L + i];
     r.limb[L] = integer_part;
-    bool cut = false;
-    for (int i = 0; i < count - L && !cut; ++i) cut = fraction[i] != 0;
-    r.err = cut ? 1 : 0;
+    r.err = 1;
     return r;
 }
 
