@@ -74,7 +74,7 @@ Fixed<5> fixed_sqrt(const Fixed<5>& a, uint64_t* err) {
         wide::sub(residual, square, scaled);
     }
     WideInt<10> q;
-    WideInt<5> rem;
+    WideInt<10> rem;
     wide::divmod(q, rem, residual, sw);
     *err = q.size <= 1 && wide::to_u64(q) < kErrorLimit ? wide::to_u64(q) + 1 : kErrorLimit;
     return s;

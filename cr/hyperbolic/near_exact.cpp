@@ -25,8 +25,8 @@ int round_near_argument(const Operand& x, bool above, decima_rounding mode, unsi
 int round_near_reciprocal(const Operand& x, bool above, decima_rounding mode, unsigned char markers, bcdnum* r) {
     WideInt<7> n = wide::from_u64<7>(1);
     wide::shift_up(n, n, 118);
-    WideInt<7> q;
-    WideInt<4> rem;
+    WideInt<4> q;  // 61 or 62 digits
+    WideInt<7> rem;  // (room for divmod's copy of n when n < M, which cannot happen)
     wide::divmod(q, rem, n, x.digits);
     if (rem.is_zero() && !above) wide::sub_small(q, q, 1);
     return round_exact(x.negative, q, -118 - int64_t{x.unit_exponent()}, true, mode, markers, r);

@@ -61,12 +61,16 @@
  *   - an argument that carries BCD_OVF is taken at its digits (kpmax is
  *     9.99...9E+9999), and a non-zero result then carries BCD_OVF as well.
  *
- * Method. The algebraic functions here are computed exactly: exact wide
- * integers for sums and products, quotients and square roots carried one
- * digit past the 58th with the exact remainder as a sticky digit, modular
- * reduction of powers of ten for fmod and remainder. Rounding is one routine
- * for every function. The library works with at most 288 significant digits
- * (see the headers of its sources for the bounds).
+ * Method. The algebraic functions and the conversions are computed exactly:
+ * exact wide integers for sums and products, quotients and square roots
+ * carried past the 58th digit with the exact remainder as a sticky digit,
+ * modular reduction of powers of ten for fmod and remainder, exact products
+ * by powers of 2 and 5 for the doubles. Functions whose values are not
+ * finite decimals are evaluated with proven error bounds and re-evaluated
+ * with more digits until the rounding is decided, up to 288 significant
+ * digits (about 100 beyond the estimated hardest case); should that not
+ * decide, the result is the rounding of the 288-digit approximation. One
+ * routine rounds for every function.
  *
  * The logarithms, exponentials and power evaluate their value with a proven
  * error bound, first to about 89 digits, then at 108, 144, 216 and 288
@@ -215,6 +219,54 @@ DECIMA_CR_API int decima_exp10(const bcdnum *a, bcdnum *r, decima_rounding mode)
  * power is representable: 2^3, 4^0.5, 1.1^2, (-2)^3, 10^-3. */
 DECIMA_CR_API int decima_pow(const bcdnum *a, const bcdnum *b, bcdnum *r, decima_rounding mode);
 
+/* --- Circular functions ---------------------------------------------------- */
+/* Angles in radians. The argument is reduced modulo pi/2 exactly, for every
+ * record up to 9.99...9E+9999, so results are correctly rounded however
+ * large the argument and however close to a multiple of pi/2 (where sin,
+ * cos and tan keep their relative accuracy). sin 0, tan 0, sin2 0 are 0 and
+ * cos 0, sec 0 are 1, exact; every other result is inexact. */
+
+/* r = sin a. */
+DECIMA_CR_API int decima_sin(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = cos a. */
+DECIMA_CR_API int decima_cos(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = tan a (never a pole: no record is an odd multiple of pi/2). */
+DECIMA_CR_API int decima_tan(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = cot a = cos a / sin a. a zero: kpmax (positive, BCD_OVF),
+ * DECIMA_POLE. */
+DECIMA_CR_API int decima_cot(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = sec a = 1 / cos a. */
+DECIMA_CR_API int decima_sec(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = csc a = 1 / sin a. a zero: kpmax (positive, BCD_OVF), DECIMA_POLE. */
+DECIMA_CR_API int decima_csc(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = |sin a|. */
+DECIMA_CR_API int decima_sin2(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
+/* --- Inverse circular functions -------------------------------------------- */
+/* Results in radians, each in its range; atan 0, asin 0 are 0 and acos 1,
+ * asec 1 are 0, exact; every other result (pi/2 and pi among them) is
+ * inexact. A rounded result may reach the rounded end of its range (the
+ * rounded pi/2 or pi) while the exact value lies inside it. */
+
+/* r = atan a, in (-pi/2, pi/2). */
+DECIMA_CR_API int decima_atan(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = atan2(y, x), the angle of the point (x, y), in (-pi, pi], with C's
+ * argument order: atan(y/x) for x > 0, that plus or minus pi for x < 0,
+ * +-pi/2 for x = 0. y zero: 0 (exact) for x >= 0, pi for x < 0 (a zero
+ * record has no sign: BCD_NEG of a zero y is ignored). */
+DECIMA_CR_API int decima_atan2(const bcdnum *y, const bcdnum *x, bcdnum *r, decima_rounding mode);
+/* r = acot a = pi/2 - atan a, in (0, pi); acot 0 = pi/2. */
+DECIMA_CR_API int decima_acot(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = asin a, in [-pi/2, pi/2]. |a| > 1: zero with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_asin(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acos a, in [0, pi]. |a| > 1: zero with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_acos(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acsc a = asin(1/a), in [-pi/2, pi/2]. |a| < 1 (a = 0 included): zero
+ * with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_acsc(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = asec a = acos(1/a), in [0, pi]. |a| < 1 (a = 0 included): zero with
+ * BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_asec(const bcdnum *a, bcdnum *r, decima_rounding mode);
 /* --- Hyperbolic functions ------------------------------------------------- */
 
 /* r = sinh a. sinh 0 = 0 exactly, and no other result is exact. Overflow
