@@ -22,6 +22,7 @@
 //     below 10^-10000 (underflow).
 #include "arith/frame.h"
 #include "explog/known_results.h"
+#include "explog/operand_kinds.h"
 #include "hyperbolic/forward_stage.h"
 #include "hyperbolic/hyperbolic.h"
 #include "hyperbolic/near_exact.h"
@@ -29,12 +30,6 @@
 namespace decima::internal::cr::hyperbolic {
 
 namespace {
-
-// |x| >= d 10^e, for a finite x and the leading four digits d of a
-// 58-digit mantissa (1000 <= d <= 9999).
-bool at_least(const Operand& x, int e, uint64_t d) {
-    return x.exponent > e || (x.exponent == e && x.digits.limb[3] >= d);
-}
 
 bool is_odd(Forward f) { return f == Forward::sinh || f == Forward::tanh || f == Forward::coth || f == Forward::csch; }
 
@@ -50,7 +45,7 @@ int special(Forward f, const Operand& x, decima_rounding mode, unsigned char mar
             case Forward::csch: return pole_result(r, false);
         }
     }
-    const bool huge = at_least(x, 4, 2310);  // |x| >= 23100
+    const bool huge = explog::magnitude_at_least(x, 4, 2310);  // |x| >= 23100
     switch (f) {
         case Forward::sinh:
             if (x.exponent <= -31) return round_near_argument(x, true, mode, markers, r);
@@ -62,11 +57,11 @@ int special(Forward f, const Operand& x, decima_rounding mode, unsigned char mar
             break;
         case Forward::tanh:
             if (x.exponent <= -31) return round_near_argument(x, false, mode, markers, r);
-            if (at_least(x, 1, 7100)) return explog::round_next_to_one(false, x.negative, mode, markers, r);
+            if (explog::magnitude_at_least(x, 1, 7100)) return explog::round_next_to_one(false, x.negative, mode, markers, r);
             break;
         case Forward::coth:
             if (x.exponent <= -61) return round_near_reciprocal(x, true, mode, markers, r);
-            if (at_least(x, 1, 7100)) return explog::round_next_to_one(true, x.negative, mode, markers, r);
+            if (explog::magnitude_at_least(x, 1, 7100)) return explog::round_next_to_one(true, x.negative, mode, markers, r);
             break;
         case Forward::sech:
             if (x.exponent <= -32) return explog::round_next_to_one(false, false, mode, markers, r);

@@ -310,6 +310,20 @@ DECIMA_CR_API int decima_asech(const bcdnum *a, bcdnum *r, decima_rounding mode)
  * DECIMA_POLE. Underflow for |a| above 10^9999. */
 DECIMA_CR_API int decima_acsch(const bcdnum *a, bcdnum *r, decima_rounding mode);
 
+/* --- Gamma functions ------------------------------------------------------ */
+
+/* r = ln |Gamma(a)|. ln Gamma(1) = ln Gamma(2) = 0 exactly, and no other
+ * result is exact. a zero or a negative integer (every record of magnitude
+ * 10^57 or more below zero is one): kpmax (BCD_OVF), DECIMA_POLE. Overflow
+ * above about 4.3E+9995, by the range rule. */
+DECIMA_CR_API int decima_lgamma(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = Gamma(a). Gamma(n) = (n - 1)! exactly for the integers 1 <= n <= 54
+ * (at most 58 significant digits), and no other result is exact. a zero or
+ * a negative integer: kpmax (BCD_OVF), DECIMA_POLE. Overflow from a =
+ * 3249.77..., and underflow for the negative a below about -3250 away from
+ * the poles, by the range rule. */
+DECIMA_CR_API int decima_tgamma(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
 #ifdef __cplusplus
 }
 #endif
