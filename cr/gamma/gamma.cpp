@@ -38,8 +38,10 @@ namespace decima::internal::cr::gamma {
 
 namespace {
 
-// The largest working precision of the ball evaluations.
-constexpr int kMaxDigits = kBallDigits - 2;
+// The largest working precision of the ball evaluations: the ladder's cap
+// and its guard, which leaves room for the guards of the exponential and
+// logarithm inside (kBallDigits).
+constexpr int kMaxDigits = kCapDigits + 8;
 // Guard digits of the ball evaluations beyond those asked for.
 constexpr int kGuard = 8;
 

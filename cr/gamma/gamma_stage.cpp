@@ -59,7 +59,7 @@ uint64_t whole_part(const Argument& x) {
 Ball ln_of(const Ball& v, int w) {
     const Ball y0 = first::ln_first(v);
     if (w == kFirst) return y0;
-    return hyperbolic::log1p_ball(ball::sub(v, one(), w + 4), y0, w);
+    return hyperbolic::log_ball(v, y0, w);
 }
 
 // --- Taylor's series at 1 and 2 ------------------------------------------------

@@ -36,7 +36,9 @@ using Argument = Decimal<5>;
 // The first stage: a radius of about 10^-84 times the largest term.
 Ball lgamma_first_stage(const Argument& x);
 
-// The ball evaluation with `digits` working digits (at most kBallDigits - 2).
+// The ball evaluation with `digits` working digits (at most the ladder's cap
+// plus 8, which leaves room for the guard digits of the logarithms and
+// exponentials inside).
 Ball lgamma_ball(const Argument& x, int digits);
 
 }  // namespace decima::internal::cr::gamma

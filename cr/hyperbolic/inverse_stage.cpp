@@ -87,20 +87,35 @@ Ball inverse_first_stage(Inverse f, const Operand& x) {
     return Ball{};
 }
 
-Ball log1p_ball(const Ball& z, const Ball& y0, int digits) {
+namespace {
+
+// y0 + ln(1 + u) for u = (z - E) / (1 + E), E = e^y0 - 1, when |y0| <= 1.2
+// (z = v - 1 where only v is given: an absolute error of the working
+// precision, as the result's), or u = v e^-y0 - 1 (v = 1 + z where only z
+// is given: z then lies beyond 1.2 or so, and keeps its precision in the
+// sum).
+Ball log_step(const Ball* z, const Ball* v, const Ball& y0, int digits) {
     const int w = digits + kGuard;
     Ball y = ball::cut(y0, w);
     y.rad = Radius{};
     Ball u;
     if (radius::compare(radius::magnitude_up(y.mid), Radius{12, -1}) <= 0) {
         const Ball e = explog::expm1_ball(y, w);
-        u = ball::div(ball::sub(z, e, w), ball::add(one(), e, w), w);
+        const Ball zz = z != nullptr ? *z : ball::sub(*v, one(), w + 4);
+        u = ball::div(ball::sub(zz, e, w), ball::add(one(), e, w), w);
     } else {
         const Ball e = explog::exp_ball(ball::negated(y), w);
-        u = ball::sub(ball::mul(ball::add(one(), z, w), e, w), one(), w);
+        const Ball vv = v != nullptr ? *v : ball::add(one(), *z, w);
+        u = ball::sub(ball::mul(vv, e, w), one(), w);
     }
     return ball::add(y, explog::log1p_series_ball(u, w), w);
 }
+
+}  // namespace
+
+Ball log1p_ball(const Ball& z, const Ball& y0, int digits) { return log_step(&z, nullptr, y0, digits); }
+
+Ball log_ball(const Ball& v, const Ball& y0, int digits) { return log_step(nullptr, &v, y0, digits); }
 
 // Every function as ln(1 + z) with z relatively exact (t = x - 1 and
 // 1 - x exact, the square roots of positive products):

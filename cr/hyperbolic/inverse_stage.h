@@ -30,6 +30,9 @@ Ball inverse_ball(Inverse f, const Operand& x, const Ball& first, int digits);
 // = (1 + z) e^-y0 - 1 when |y0| > 1.2.
 Ball log1p_ball(const Ball& z, const Ball& y0, int digits);
 
+// ln v for every value of the ball v (all positive), in the same way.
+Ball log_ball(const Ball& v, const Ball& y0, int digits);
+
 }  // namespace decima::internal::cr::hyperbolic
 
 #endif

@@ -30,6 +30,7 @@ from fractions import Fraction
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from crtest import generated, model, modular, probe, records, reference  # noqa: E402
 from crtest import circular_hard_cases, circular_reference  # noqa: E402
+from crtest import hyperbolic_hard_cases, hyperbolic_reference  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUT = os.path.join(ROOT, "tests", "cr", "hard_cases.txt")
@@ -396,7 +397,7 @@ SECTIONS = [
     ("from_double", section_from_double),
     ("to_double", section_to_double),
     ("from_chars", section_from_chars),
-] + circular_hard_cases.SECTIONS
+] + circular_hard_cases.SECTIONS + hyperbolic_hard_cases.SECTIONS
 
 
 # --- The table ----------------------------------------------------------------------
@@ -427,6 +428,8 @@ def results(fn, operands):
             r, b = reference.expected("round", [records.value(operands[0]), operands[1]], mode)
         elif fn in circular_reference.FUNCTIONS:
             r, b = circular_reference.expected(fn, [records.value(x) for x in operands], mode)
+        elif fn in hyperbolic_reference.FUNCTIONS:
+            r, b = hyperbolic_reference.expected(fn, records.value(operands[0]), mode)
         else:
             r, b = reference.expected(fn, [records.value(x) for x in operands], mode)
         words += [records.text(r), str(b)]
