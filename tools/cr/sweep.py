@@ -32,6 +32,7 @@ from crtest import arguments, model, probe, records, reference  # noqa: E402
 from crtest import decimal_reference as dref  # noqa: E402
 from crtest.text import shortest_text  # noqa: E402
 from crtest import circular_sweeps  # noqa: E402
+from crtest import hyperbolic_sweeps  # noqa: E402
 
 MODES = model.MODES
 
@@ -342,6 +343,7 @@ SECTIONS = {
     "text": [("from_chars", section_from_chars, 2000), ("to_chars", section_to_chars, 5000)],
 }
 SECTIONS.update(circular_sweeps.SECTIONS)
+SECTIONS.update(hyperbolic_sweeps.SECTIONS)
 
 
 def main():

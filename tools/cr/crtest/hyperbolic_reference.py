@@ -23,8 +23,11 @@ INVERSE = ("asinh", "acosh", "atanh", "acoth", "asech", "acsch")
 GAMMA = ("lgamma", "tgamma")
 FUNCTIONS = FORWARD + INVERSE + GAMMA
 
-# Precisions (decimal digits) of the interval evaluations, tried in turn.
+# Precisions (decimal digits) of the interval evaluations, tried in turn; an
+# evaluation counts only once its relative width is below 10^-WIDTH, 58 + 40
+# digits however much its value cancelled.
 PRECISIONS = (100, 200, 400, 800, 1600, 3200)
+WIDTH = 58 + 40
 # A power of ten beyond the range stands for every value beyond it.
 FAR = 20000
 
@@ -157,6 +160,8 @@ class Interval:
                 continue
             with mp.workdps(dps + 40):
                 lo, hi = (lo, hi) if lo >= 0 else (-hi, -lo)
+                if hi - lo > hi * mpmath.mpf(10) ** -WIDTH:
+                    continue
                 a, b = int(mpmath.floor(lo)), int(mpmath.floor(hi))
                 if a == b and mpmath.mpf(a) != lo:
                     self._floors[k] = (a, False)
