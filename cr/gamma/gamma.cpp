@@ -120,12 +120,15 @@ int lgamma_rounded(const Operand& x, decima_rounding mode, unsigned char markers
             return b;
         }
         // Again with the digits lost added, until the ball has those the
-        // rung asks for (or the precision is at its largest).
+        // rung asks for (or the precision is at its largest). A value that
+        // lost digits to cancellation was not decided for that reason
+        // alone, most likely: the rung asks for those of the one before.
+        const int target = extra > kGuard && digits > kLadder[1] ? digits : (extra > kGuard ? kFirstStageDigits : digits);
         for (;;) {
-            const int w = clamp_digits(digits + extra + kGuard);
+            const int w = clamp_digits(target + extra + kGuard);
             const Ball b = lgamma_ball(a, w);
             const int64_t lost = shortfall(b, w);
-            if (w - lost >= digits + 2 || w == kMaxDigits || lost <= extra) return b;
+            if (w - lost >= target + 2 || w == kMaxDigits || lost <= extra) return b;
             extra = lost;
         }
     };

@@ -126,6 +126,15 @@ Ball taylor(bool two, const Argument& s, int w) { return w == kFirst ? taylor_fi
 
 // --- Stirling's series -----------------------------------------------------------
 
+// ln Gamma(x) as value - ln divisor: Stirling's sum at y and the product P
+// of the shift (no divisor without a shift), whose logarithm the caller
+// takes, or merges with the reflection's (one logarithm fewer).
+struct Parts {
+    Ball value;
+    Ball divisor;
+    bool has_divisor = false;
+};
+
 // The fewest terms K (at most `most`) whose remainder |c_(K+1)| u^(2K+1) is
 // below `limit`, for u an upper bound of 1/y; *remainder receives it.
 int stirling_terms(Radius u, int most, Radius limit, Radius* remainder) {
@@ -178,7 +187,7 @@ Ball product_first(const Argument& x, int64_t n) {
 // limbs: K steps of less than four units each (v <= 1 does not shrink
 // them), v's own error moving the sum by less than 0.003 of it. Then S =
 // u sum with u = 1/y, and the remainder.
-Ball stirling_first(const Argument& x) {
+Parts stirling_first(const Argument& x) {
     int64_t n = 0;
     if (x.top() < 2) {
         const uint64_t whole = whole_part(x);
@@ -203,15 +212,15 @@ Ball stirling_first(const Argument& x) {
     const uint64_t err = ev >= first::kErrorLimit ? ev : 4 * static_cast<uint64_t>(terms) + ev / 100 + 2;
     const Ball series = ball::widen(ball::mul(u, first::ball_of(false, acc, 0, err), kFirstDigits), remainder);
     sum = ball::add(sum, series, kFirstDigits);
-    if (n == 0) return sum;
-    return ball::sub(sum, first::ln_first(product_first(x, n)), kFirstDigits);
+    if (n == 0) return {sum, Ball{}, false};
+    return {sum, product_first(x, n), true};
 }
 
 // The ball stage: y >= Y of the precision's tier; the product by pairs of
 // factors, exact, each multiplied in at w digits; the sum of the signed c_k
 // by Horner in v = 1/y^2, each step at the digits its term needs (term k
 // lies about (2k - 2) log10 y + log10(c_1 / c_k) digits below the first).
-Ball stirling_ball(const Argument& x, int w) {
+Parts stirling_ball(const Argument& x, int w) {
     int y_min = kStirlingTiers[6].y;
     for (const StirlingTier& t : kStirlingTiers) {
         if (t.digits >= w) {
@@ -253,7 +262,7 @@ Ball stirling_ball(const Argument& x, int w) {
         acc = ball::add(signed_term(k, d + 2), ball::mul(v, acc, d), d);
     }
     sum = ball::add(sum, ball::widen(ball::mul(u, acc, w), remainder), w);
-    if (n == 0) return sum;
+    if (n == 0) return {sum, Ball{}, false};
     Ball p = one();
     int64_t i = 0;
     for (; i + 1 < n; i += 2) {
@@ -262,17 +271,23 @@ Ball stirling_ball(const Argument& x, int w) {
         p = ball::mul(p, ball::exact(pair), w);
     }
     if (i < n) p = ball::mul(p, ball::exact(plus_integer(x, i)), w);
-    return ball::sub(sum, ln_of(p, w), w);
+    return {sum, p, true};
 }
 
-// ln Gamma(x) for x > 0 past the zone next to 0.
-Ball positive(const Argument& x, int w) {
+// ln Gamma(x) for x > 0 past the zone next to 0, as parts.
+Parts positive_parts(const Argument& x, int w) {
     for (int c = 1; c <= 2 && x.top() <= 0; ++c) {
         const Argument d = plus_integer(x, -c);
-        if (d.is_zero()) return ball::of_integer(0);
-        if (d.top() <= -7) return taylor(c == 2, negated(d), w);
+        if (d.is_zero()) return {ball::of_integer(0), Ball{}, false};
+        if (d.top() <= -7) return {taylor(c == 2, negated(d), w), Ball{}, false};
     }
     return w == kFirst ? stirling_first(x) : stirling_ball(x, w);
+}
+
+Ball positive(const Argument& x, int w) {
+    const Parts p = positive_parts(x, w);
+    if (!p.has_divisor) return p.value;
+    return ball::sub(p.value, ln_of(p.divisor, w), w == kFirst ? kFirstDigits : w);
 }
 
 // --- The reflection ----------------------------------------------------------------
@@ -298,7 +313,8 @@ Ball sine_of_fraction(const Argument& g, int w) {
 }
 
 // ln |Gamma(x)| = ln pi - ln |sin(pi x)| - ln Gamma(1 - x) for a negative
-// non-integer x, |x| >= 10^-6 (1 - x = 1 + |x| is exact).
+// non-integer x, |x| >= 10^-6 (1 - x = 1 + |x| is exact), with the
+// logarithms of pi, the sine and the shift's product taken as one.
 Ball reflection(const Argument& x, int w) {
     const int digits = w == kFirst ? kFirstDigits : w;
     // g = |x| - floor(|x|), from the digits below the units.
@@ -313,8 +329,11 @@ Ball reflection(const Argument& x, int w) {
     }
     const Argument one_minus_x = plus_integer(negated(x), 1);
     const Ball sine = sine_of_fraction(g, w);
-    Ball v = ball::sub(constant(GammaConstant::ln_pi, digits + 2), ln_of(sine, w), digits);
-    return ball::sub(v, positive(one_minus_x, w), digits);
+    // ln pi - ln |sin| - (value - ln P) = ln(pi P / |sin|) - value.
+    const Parts p = positive_parts(one_minus_x, w);
+    Ball quotient = ball::div(constant_ball(Constant::pi, digits + 2), sine, digits + 2);
+    if (p.has_divisor) quotient = ball::mul(quotient, p.divisor, digits + 2);
+    return ball::sub(ln_of(quotient, w), p.value, digits);
 }
 
 Ball lgamma_any(const Argument& x, int w) {

@@ -12,8 +12,8 @@
 
 namespace decima::internal::cr::gamma {
 
-enum class GammaConstant { euler, half_ln_2pi, ln_pi };
-extern const ConstantDigits kGammaConstants[3];
+enum class GammaConstant { euler, half_ln_2pi };
+extern const ConstantDigits kGammaConstants[2];
 
 // |c_k| = |B_2k| / (2k (2k - 1)), Stirling's coefficients: c_k has the sign
 // (-1)^(k+1). Entry k - 1.

@@ -8,7 +8,7 @@ of the correctly rounded gamma functions, from mpmath.
 Two forms, as the library's stages take them:
  * 360 significant digits, truncated, with their exponent (ConstantDigits
    of cr/constants/constants.h, written as gen_constants.py writes them):
-   Euler's constant, ln(2 pi)/2 and ln pi; the magnitudes of Stirling's
+   Euler's constant and ln(2 pi)/2; the magnitudes of Stirling's
    coefficients c_k = B_2k / (2k (2k - 1)) for k <= STIRLING_TERMS; and
    zeta(k) - 1 for 2 <= k <= ZETA_TERMS.
  * fixed point in units of 10^-89 rounded to the nearest unit (Fixed<5>,
@@ -105,12 +105,11 @@ def render():
         "",
         "namespace decima::internal::cr::gamma {",
         "",
-        "// Euler's constant, ln(2 pi) / 2 and ln pi.",
-        "const ConstantDigits kGammaConstants[3] = {",
+        "// Euler's constant and ln(2 pi) / 2.",
+        "const ConstantDigits kGammaConstants[2] = {",
     ]
     lines += digits_literal(mpmath.euler, "Euler's constant")
     lines += digits_literal(mpmath.log(2 * mpmath.pi) / 2, "ln(2 pi) / 2")
-    lines += digits_literal(mpmath.log(mpmath.pi), "ln pi")
     lines += ["};", ""]
     lines.append(f"// |B_2k| / (2k (2k - 1)) for k = 1..{STIRLING_TERMS} (entry k - 1).")
     lines.append(f"const ConstantDigits kStirling[{STIRLING_TERMS}] = {{")
