@@ -13,8 +13,10 @@
 // sqrt(pi), transcendental; at the other rationals Gamma and ln |Gamma| are
 // believed transcendental (a theorem only for a few denominators), so that
 // no exact value lies on a rounding boundary and the loop ends; the
-// hard-case search and the sweeps needed at most <filled in by the tests>
-// digits.
+// hard-case search and the sweeps needed at most 144 digits (tgamma next to
+// a short 1/x, for x near 10^-100), lgamma at most 108 (next to its zeros on
+// the negative axis the rung after the first stage adds the digits that
+// cancel, up to 60, to its working precision).
 //
 // Special values: 0 and the negative integers (every record of magnitude
 // 10^57 or more among them) are poles of both, +kpmax. Without evaluation:

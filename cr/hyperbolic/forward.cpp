@@ -8,7 +8,9 @@
 // value would make e^|x| algebraic, and e^a is transcendental for every
 // algebraic a != 0 (Lindemann and Weierstrass). Every rounding boundary is
 // rational, so the loop ends. The hard-case search and the sweeps needed at
-// most <filled in by the tests> digits.
+// most 144 digits: coth, csch and sech where the value lies next to 1/x or
+// 1 by design (x^2/3, x^2/6, x^2/2 below 10^-73 of it); sinh, cosh and tanh
+// at most 108.
 //
 // Without evaluation:
 //   |x| < 10^-30 (10^-31 for sech): sinh and tanh lie within x^2/6 and x^2/3

@@ -6,8 +6,8 @@
 // value is transcendental: were f(x) = y algebraic and non-zero, x would be
 // sinh y, cosh y, tanh y, coth y, sech y or csch y, transcendental (see
 // forward.cpp), while x is a record. Every rounding boundary is rational,
-// so the loop ends. The hard-case search and the sweeps needed at most
-// <filled in by the tests> digits.
+// so the loop ends. The hard-case search and the sweeps needed at most 144
+// digits: acoth and acsch next to a short 1/x; the others at most 108.
 //
 // Special values: atanh at +-1 and acoth at +-1 are poles with x's sign,
 // acsch and asech at 0 poles (positive); domain errors: acosh below 1,

@@ -21,40 +21,15 @@ from fractions import Fraction
 
 import mpmath
 
-from . import hyperbolic_reference, linear_search, model, records
+from . import hyperbolic_reference, linear_search, records
+from .circular_hard_cases import near_boundary, random_record_value, record_of
 
 DIGITS = records.DIGITS
-EXTRA = 16
-
-
-def near_boundary(oracle):
-    """The value lies within 10^-16 units of its 58th digit of a midpoint or
-    of a representable value."""
-    e = model.leading_exponent(oracle)
-    n, _ = oracle.floor_scaled(DIGITS - 1 - e + EXTRA)
-    tail = n % 10 ** EXTRA
-    return min(tail, abs(tail - 5 * 10 ** (EXTRA - 1)), 10 ** EXTRA - tail) <= 1
 
 
 def oracle(fn, x):
     s = hyperbolic_reference._special(fn, x)
     return s if s is not None and not isinstance(s, tuple) else hyperbolic_reference.Interval(fn, x)
-
-
-def record_of(value):
-    try:
-        return records.from_value(value)
-    except AssertionError:
-        return None
-
-
-def random_record_value(rng, low, high, negative=False):
-    """A random 58-digit value with its leading digit at 10^low .. 10^high,
-    its mantissa in [2, 9) so that small moves keep the exponent."""
-    e = rng.randint(low, high)
-    m = rng.randrange(2 * 10 ** (DIGITS - 1), 9 * 10 ** (DIGITS - 1))
-    v = Fraction(m) * Fraction(10) ** (e - DIGITS + 1)
-    return (-v if negative else v), Fraction(10) ** (e - DIGITS + 1)
 
 
 def _lgamma(x):

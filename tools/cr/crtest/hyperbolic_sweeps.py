@@ -21,18 +21,12 @@ from fractions import Fraction
 
 import mpmath
 
-from . import arguments, hyperbolic_reference, model, probe, records
+from . import arguments, hyperbolic_reference, model, records
+from .circular_sweeps import Call
 
 DIGITS = records.DIGITS
 FORWARD = hyperbolic_reference.FORWARD
 INVERSE = hyperbolic_reference.INVERSE
-
-
-class Call:
-    def __init__(self, fn, mode, operands, want, describe):
-        self.line = probe.call_line(fn, mode, *operands)
-        self.want = want
-        self.describe = describe
 
 
 def calls_of(fn, x):
