@@ -507,8 +507,13 @@ def main():
         rng = random.Random(seed)
         calls = section(rng, count)
         results = probe.run(args.probe, [c.line for c in calls])
-        bad = [(c, r) for c, r in zip(calls, results) if r.split() != c.want]
-        print(f"{args.group}/{name}: seed {seed}, {count} operand sets, {len(calls)} calls, {len(bad)} differences")
+        # A probe may add words after the result (cr_explog_probe: the
+        # precision that decided it); only the result is compared.
+        bad = [(c, r) for c, r in zip(calls, results) if r.split()[:len(c.want)] != c.want]
+        depths = [int(r.split()[len(c.want)]) for c, r in zip(calls, results) if len(r.split()) > len(c.want)]
+        depth = f", deepest {max(depths)} digits" if depths else ""
+        print(f"{args.group}/{name}: seed {seed}, {count} operand sets, {len(calls)} calls, {len(bad)} differences"
+              f"{depth}")
         for c, r in bad[:10]:
             print(f"  {c.describe}\n    got  {r}\n    want {' '.join(c.want)}")
         failures += len(bad)

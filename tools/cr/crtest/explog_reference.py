@@ -224,9 +224,9 @@ def _is_integer(v):
     return v.denominator == 1
 
 
-def expected(fn, v, mode, markers=0):
-    """(record, bits) of fn on the exact operands v in the mode."""
-    one = model.Rational(1)
+def oracle(fn, v):
+    """The oracle of fn at the exact operands v for model.round_value, or a
+    special result (record, bits)."""
     if fn in ("log", "log10"):
         x = v[0]
         if x == 0:
@@ -234,36 +234,31 @@ def expected(fn, v, mode, markers=0):
         if x < 0:
             return records.INVALID, model.INVALID
         if x == 1:
-            return records.ZERO, 0
+            return model.Rational(0)
         if fn == "log10":
             k = _power_of_ten(x)
             if k is not None:
-                return model.round_value(model.Rational(k), mode, markers)
-        return model.round_value(Interval(fn, v), mode, markers)
+                return model.Rational(k)
+        return Interval(fn, v)
     if fn == "exp":
         if v[0] == 0:
-            return model.round_value(one, mode, markers)
+            return model.Rational(1)
         far = _far_or_near_one(v[0] < 0, _log10_abs(v[0]))
-        if far is not None:
-            return model.round_value(model.Rational(far), mode, markers)
-        return model.round_value(Interval(fn, v), mode, markers)
+        return model.Rational(far) if far is not None else Interval(fn, v)
     if fn == "exp10":
         if _is_integer(v[0]):
-            e = int(v[0])
-            e = max(-FAR, min(FAR, e))
-            return model.round_value(model.Rational(Fraction(10) ** e), mode, markers)
+            e = max(-FAR, min(FAR, int(v[0])))
+            return model.Rational(Fraction(10) ** e)
         far = _far_or_near_one(v[0] < 0, _log10_abs(v[0]) + math.log10(math.log(10)))
-        if far is not None:
-            return model.round_value(model.Rational(far), mode, markers)
-        return model.round_value(Interval(fn, v), mode, markers)
+        return model.Rational(far) if far is not None else Interval(fn, v)
     if fn == "pow":
         x, y = v
         if y == 0:
-            return model.round_value(one, mode, markers)
+            return model.Rational(1)
         if x == 0:
             if y < 0:
                 return records.largest(False, records.BCD_OVF), model.POLE
-            return records.ZERO, 0
+            return model.Rational(0)
         negative = False
         if x < 0:
             if not _is_integer(y):
@@ -274,6 +269,15 @@ def expected(fn, v, mode, markers=0):
             ln_x = _float_log(x)
             e = _far_or_near_one((y < 0) != (ln_x < 0), _log10_abs(y) + math.log10(abs(ln_x)))
         if e is not None:
-            return model.round_value(model.Rational(-e if negative else e), mode, markers)
-        return model.round_value(Interval(fn, v, negative), mode, markers)
+            return model.Rational(-e if negative else e)
+        return Interval(fn, v, negative)
     raise KeyError(fn)
+
+
+def expected(fn, v, mode, markers=0):
+    """(record, bits) of fn on the exact operands v in the mode; `markers`
+    are the flag bits that a non-zero result carries."""
+    o = oracle(fn, v)
+    if isinstance(o, tuple):
+        return o
+    return model.round_value(o, mode, markers)
