@@ -46,6 +46,13 @@ int logarithm(const Operand& x, Stage stage, Later later, decima_rounding mode, 
 
 }  // namespace
 
+// The first stage's ln x (relative radius below 2.5 10^-82) times log10 e
+// at 100 digits (a unit of its last digit), the product cut to 100: a
+// relative radius below 3 10^-82.
+Ball log10_first_stage(const LnFirstStage& first) {
+    return ball::mul(first.ln, constant_ball(Constant::log10e, 100), 100);
+}
+
 int log_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
                 int first_rung) {
     const int s = special(x, r);
@@ -64,15 +71,7 @@ int log10_rounded(const Operand& x, decima_rounding mode, unsigned char markers,
         return round_decimal(Decimal<1>{n < 0, wide::from_u64<1>(static_cast<uint64_t>(n < 0 ? -n : n)), 0}, mode,
                              markers, r);
     }
-    // The first stage's ln x (relative radius below 2.5 10^-82) times
-    // log10 e at 100 digits (a unit of its last digit): a relative radius
-    // below 3 10^-82.
-    return logarithm(
-        x,
-        [](const LnFirstStage& first) {
-            return ball::mul(first.ln, constant_ball(Constant::log10e, 100), 100);
-        },
-        log10_ball, mode, markers, r, stats, first_rung);
+    return logarithm(x, log10_first_stage, log10_ball, mode, markers, r, stats, first_rung);
 }
 
 }  // namespace decima::internal::cr::explog

@@ -41,7 +41,7 @@ Exponent exponent_of(const Operand& y, const LnFirstStage& first) {
 // reduce() and exp_fixed() give e^t_mid within 24 units of 10^-89 at the
 // scale 10^n, as in exp_first_stage; the radius rho of t (below 6 10^-78)
 // moves e^t <= 3.17 10^n by at most 3.17 (e^rho - 1) 10^n < 3.2 rho 10^n.
-Ball pow_first_stage(const Exponent& t) {
+Ball first_stage_of(const Exponent& t) {
     const Reduced red = reduce(reduction_input(t.mid));
     const Fixed<5> p = exp_fixed(t.mid.negative != red.r_negative, red.r);
     const int64_t n = t.mid.negative ? -red.n : red.n;
@@ -52,6 +52,8 @@ Ball pow_first_stage(const Exponent& t) {
 }
 
 }  // namespace
+
+Ball pow_first_stage(const Operand& y, const LnFirstStage& first) { return first_stage_of(exponent_of(y, first)); }
 
 int pow_rounded(const Operand& x, const Operand& y, decima_rounding mode, unsigned char markers, bcdnum* r,
                 RetryStats* stats, int first_rung) {
@@ -90,7 +92,7 @@ int pow_rounded(const Operand& x, const Operand& y, decima_rounding mode, unsign
     auto evaluate = [&](int digits) {
         Ball b;
         if (digits == kLadder[0]) {
-            b = pow_first_stage(t);
+            b = first_stage_of(t);
         } else {
             const int w = digits + 10;
             b = exp_ball(ball::mul(yb, ln_ball(first, w), w), digits);
