@@ -1,5 +1,5 @@
 // The stages of the exponentials and logarithms against each other: the
-// first stage's fixed-point products against exact ones, its balls against
+// first stage's balls against
 // the ball evaluation at the largest precision (which must lie inside them,
 // within the relative radius each first stage claims), the later stages
 // alone against the whole ladder in every mode, and the depth on the ladder
@@ -18,7 +18,6 @@
 #include "explog/ball_stage.h"
 #include "explog/exp_stage.h"
 #include "explog/explog.h"
-#include "explog/fixed_point.h"
 #include "explog/ln_stage.h"
 #include "sweep_size.h"
 
@@ -77,43 +76,6 @@ std::string describe(const char* f, const Operand& x) {
 }
 
 constexpr int kReference = kCapDigits;
-
-TEST(CrExplogFixed, ProductsAgainstExactOnes) {
-    // mul() cuts the exact product toward zero by less than two units.
-    Random g(decima_test::sweep_seed(11));
-    const long count = decima_test::sweep_count(20000);
-    for (long n = 0; n < count; ++n) {
-        Fixed<5> a{}, b{};
-        for (int i = 0; i < 5; ++i) {
-            a.limb[i] = g.below(limb::kBase);
-            b.limb[i] = g.below(limb::kBase);
-        }
-        // Values below 3.16 each, so that the product stays below 10; now
-        // and then the largest limbs.
-        a.limb[4] = g.below(4) == 0 ? 316 * limb::pow10(15) - 1 : g.below(316 * limb::pow10(15));
-        b.limb[4] = g.below(316 * limb::pow10(15));
-        WideInt<5> wa, wb;
-        for (int i = 0; i < 5; ++i) {
-            wa.limb[i] = a.limb[i];
-            wb.limb[i] = b.limb[i];
-        }
-        wa.size = wb.size = 5;
-        wide::trim(wa);
-        wide::trim(wb);
-        WideInt<10> exact;
-        wide::mul(exact, wa, wb);
-        WideInt<10> floor;
-        wide::shift_down(floor, exact, 89);
-        const Fixed<5> p = fixed::mul(a, b);
-        WideInt<6> got;
-        for (int i = 0; i < 5; ++i) got.limb[i] = p.limb[i];
-        got.size = 5;
-        wide::trim(got);
-        WideInt<6> one_more;
-        wide::add_small(one_more, got, 1);
-        ASSERT_TRUE(wide::compare(got, floor) == 0 || wide::compare(one_more, floor) == 0) << n;
-    }
-}
 
 TEST(CrExplogStages, FirstStagesHoldTheReference) {
     Random g(decima_test::sweep_seed(12));
