@@ -29,7 +29,7 @@ bool beyond_exp_range(const Operand& x) {
 
 int exp_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
                 int first_rung) {
-    if (x.is_zero()) return round_decimal(Decimal<1>{false, wide::from_u64<1>(1), 0}, mode, markers, r);
+    if (x.is_zero()) return round_small(false, 1, 0, mode, markers, r);
     // |x| < 10^-61: e^x - 1 has x's sign and lies within 1.01 |x| of zero.
     if (x.exponent <= -62) return round_next_to_one(!x.negative, false, mode, markers, r);
     if (beyond_exp_range(x)) return round_beyond_range(!x.negative, false, mode, markers, r);
@@ -41,7 +41,7 @@ int exp_rounded(const Operand& x, decima_rounding mode, unsigned char markers, b
 
 int exp10_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
                   int first_rung) {
-    if (x.is_zero()) return round_decimal(Decimal<1>{false, wide::from_u64<1>(1), 0}, mode, markers, r);
+    if (x.is_zero()) return round_small(false, 1, 0, mode, markers, r);
     // |x| < 10^-62: |x ln 10| < 10^-61.
     if (x.exponent <= -63) return round_next_to_one(!x.negative, false, mode, markers, r);
     if (is_integer(x)) {
@@ -53,7 +53,7 @@ int exp10_rounded(const Operand& x, decima_rounding mode, unsigned char markers,
             wide::shift_down(whole, x.digits, kDigits - 1 - x.exponent);
             n = static_cast<int64_t>(wide::to_u64(whole));
         }
-        return round_decimal(Decimal<1>{false, wide::from_u64<1>(1), x.negative ? -n : n}, mode, markers, r);
+        return round_small(false, 1, x.negative ? -n : n, mode, markers, r);
     }
     // |x| > 10^4 (no integer): 10^x beyond 10^10000 or below 10^-10000.
     if (x.exponent >= 4) return round_beyond_range(!x.negative, false, mode, markers, r);

@@ -23,13 +23,16 @@ struct ReductionInput {
 // floor(|d| 10^95) for |d| < 24000 (the digits below 10^-95 cut).
 template <int N>
 ReductionInput reduction_input(const Decimal<N>& d) {
-    WideInt<6> t;
+    // The shifts may pass through a limb more than the result keeps.
+    constexpr int kRoom = N > 6 ? N : 7;
+    WideInt<kRoom> t;
     const int64_t k = d.exponent + 95;
     if (k >= 0) {
         wide::shift_up(t, d.coefficient, static_cast<int>(k));
     } else {
         wide::shift_down(t, d.coefficient, static_cast<int>(-k));
     }
+    assert(t.size <= 6);
     ReductionInput in{};
     for (int i = 0; i < t.size; ++i) in.limb[i] = t.limb[i];
     return in;

@@ -57,7 +57,7 @@ int log_rounded(const Operand& x, decima_rounding mode, unsigned char markers, b
                 int first_rung) {
     const int s = special(x, r);
     if (s >= 0) return s;
-    if (is_unit(x)) return round_decimal(Decimal<1>{}, mode, markers, r);  // ln 1 = 0
+    if (is_unit(x)) return round_small(false, 0, 0, mode, markers, r);  // ln 1 = 0
     return logarithm(
         x, [](const LnFirstStage& first) { return first.ln; }, ln_ball, mode, markers, r, stats, first_rung);
 }
@@ -68,8 +68,7 @@ int log10_rounded(const Operand& x, decima_rounding mode, unsigned char markers,
     if (s >= 0) return s;
     if (is_power_of_ten(x)) {
         const int64_t n = x.exponent;
-        return round_decimal(Decimal<1>{n < 0, wide::from_u64<1>(static_cast<uint64_t>(n < 0 ? -n : n)), 0}, mode,
-                             markers, r);
+        return round_small(n < 0, static_cast<uint64_t>(n < 0 ? -n : n), 0, mode, markers, r);
     }
     return logarithm(x, log10_first_stage, log10_ball, mode, markers, r, stats, first_rung);
 }

@@ -57,8 +57,7 @@ Ball pow_first_stage(const Operand& y, const LnFirstStage& first) { return first
 
 int pow_rounded(const Operand& x, const Operand& y, decima_rounding mode, unsigned char markers, bcdnum* r,
                 RetryStats* stats, int first_rung) {
-    const Decimal<1> one{false, wide::from_u64<1>(1), 0};
-    if (y.is_zero()) return round_decimal(one, mode, markers, r);
+    if (y.is_zero()) return round_small(false, 1, 0, mode, markers, r);
     if (x.is_zero()) {
         if (y.negative) return pole_result(r, false);
         write_zero(r);
@@ -71,7 +70,7 @@ int pow_rounded(const Operand& x, const Operand& y, decima_rounding mode, unsign
     }
     Operand base = x;
     base.negative = false;
-    if (is_unit(base)) return round_decimal(Decimal<1>{negative, one.coefficient, 0}, mode, markers, r);
+    if (is_unit(base)) return round_small(negative, 1, 0, mode, markers, r);
     if (!y.negative && is_unit(y)) return round_decimal(decimal_of<4>(x), mode, markers, r);
     Decimal<4> exact;
     if (exact_power(base, y, exact)) {
