@@ -5,8 +5,16 @@
 // transcendental, by Lindemann and Weierstrass), and 10^x only at integers
 // (10^(p/q) with q > 1 in lowest terms is irrational: its exponent of 2
 // would be p/q); every rounding boundary is rational, so every other result
-// lies off them and the loop ends. The hard-case search and the sweeps
-// needed at most <filled in by the tests> digits.
+// lies off them and the loop ends.
+//
+// Depth: the first stage decides every argument whose exact result lies
+// farther than its radius (below 10^-87 relative) from a rounding boundary,
+// so a random argument fails it with a chance near 10^-28; structured
+// arguments go further. The committed hard cases and the sweeps at
+// DECIMA_SWEEP_SCALE=20 needed at most 144 digits for exp (arguments
+// within a few units of 5E-58, where e^x - (1 + 5 10^-58) = x - 5 10^-58 +
+// x^2/2 comes within 10^-116 of the midpoint) and 108 for exp10 (tests/cr
+// explog_stages_test checks the hard cases against that bound).
 #include "arith/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/exp_stage.h"

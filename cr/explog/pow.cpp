@@ -10,6 +10,11 @@
 // overflows or underflows in every mode, below 10^-61 it lies next to 1 on
 // t's side, and otherwise the exponential's first stage takes t, each later
 // rung a ball evaluation of both.
+//
+// Depth: the committed hard cases and the sweeps at DECIMA_SWEEP_SCALE=20
+// needed at most 108 digits (powers of 58-digit bases next to a short
+// decimal, whose exact values of 116 to 175 digits lie within 10^-110 of a
+// boundary).
 #include "arith/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/exact_power.h"
