@@ -65,7 +65,7 @@ Ball expm1_ball(const Ball& r, int digits) {
 // midpoint (any integer near it keeps |t - n ln 10| <= 1.2).
 Ball exp_ball(const Ball& t, int digits) {
     const int w = digits + kGuard;
-    const Reduced red = reduce(reduction_input(t.mid));
+    const Reduced<5> red = reduce<5>(reduction_input<5>(t.mid));
     const int64_t n = t.mid.negative ? -red.n : red.n;
     const Ball ln10 = constant_ball(Constant::ln10, w + 6);
     const Ball r = ball::sub(t, ball::mul_int(ln10, n, w + 6), w);
@@ -95,14 +95,14 @@ Ball exp10_ball(const Operand& x, int digits) {
     return ball::scaled(e, n);
 }
 
-// One Newton step from y0, the first stage's ln m': ln m' = y0 + ln(1 + u)
+// One Newton step from y0, a fixed-point stage's ln m': ln m' = y0 + ln(1 + u)
 // with u = m' e^-y0 - 1 = (z - E) / (1 + E), z = m' - 1 exactly and E =
 // expm1(y0), an identity for any y0; E carries its relative precision, so
 // the result keeps one even where m' is close to 1. ln(1 + u) = u - u^2/2
 // + ... to the term u^m / m, where b^m / (m + 1) <= 10^-(w + 2) for b >= |u|:
 // the rest is below b^(m+1) / ((m + 1)(1 - b)) <= 2 10^-(w + 2) b. With the
 // first stage's |u| near 10^-82, m is at most 4.
-Ball ln_ball(const LnFirstStage& first, int digits) {
+Ball ln_ball(const LnStage& first, int digits) {
     const int w = digits + kGuard;
     Ball y0 = first.ln_mantissa;
     y0.rad = Radius{};
@@ -128,7 +128,7 @@ Ball ln_ball(const LnFirstStage& first, int digits) {
     return ball::add(ball::mul_int(ln10, first.tens, w + 6), lnm, w);
 }
 
-Ball log10_ball(const LnFirstStage& first, int digits) {
+Ball log10_ball(const LnStage& first, int digits) {
     const int w = digits + kGuard;
     return ball::mul(ln_ball(first, digits + 2), constant_ball(Constant::log10e, w), w);
 }

@@ -1,5 +1,5 @@
-// decima_exp and decima_exp10: the first stage (exp_stage.h) at the ladder's
-// first rung, the ball evaluation (ball_stage.h) at the others.
+// decima_exp and decima_exp10: the fixed-point stages (exp_stage.h) and the
+// ball evaluation (ball_stage.h) up the retry ladder (stage_ladder.h).
 //
 // Exact cases: e^x is rational only at x = 0 (for an algebraic x != 0 it is
 // transcendental, by Lindemann and Weierstrass), and 10^x only at integers
@@ -21,7 +21,7 @@
 #include "explog/explog.h"
 #include "explog/known_results.h"
 #include "explog/operand_kinds.h"
-#include "retry/round_or_retry.h"
+#include "explog/stage_ladder.h"
 
 namespace decima::internal::cr::explog {
 
@@ -41,9 +41,8 @@ int exp_rounded(const Operand& x, decima_rounding mode, unsigned char markers, b
     // |x| < 10^-61: e^x - 1 has x's sign and lies within 1.01 |x| of zero.
     if (x.exponent <= -62) return round_next_to_one(!x.negative, false, mode, markers, r);
     if (beyond_exp_range(x)) return round_beyond_range(!x.negative, false, mode, markers, r);
-    auto evaluate = [&](int digits) {
-        return digits == kLadder[0] ? exp_first_stage(x) : exp_ball(ball::of_operand(x), digits);
-    };
+    StageLadder evaluate([&] { return exp_stage<5>(x); }, [&] { return exp_stage<8>(x); },
+                         [&](int digits) { return exp_ball(ball::of_operand(x), digits); });
     return round_or_retry(evaluate, mode, markers, r, stats, first_rung);
 }
 
@@ -65,9 +64,8 @@ int exp10_rounded(const Operand& x, decima_rounding mode, unsigned char markers,
     }
     // |x| > 10^4 (no integer): 10^x beyond 10^10000 or below 10^-10000.
     if (x.exponent >= 4) return round_beyond_range(!x.negative, false, mode, markers, r);
-    auto evaluate = [&](int digits) {
-        return digits == kLadder[0] ? exp10_first_stage(x) : exp10_ball(x, digits);
-    };
+    StageLadder evaluate([&] { return exp10_stage<5>(x); }, [&] { return exp10_stage<8>(x); },
+                         [&](int digits) { return exp10_ball(x, digits); });
     return round_or_retry(evaluate, mode, markers, r, stats, first_rung);
 }
 

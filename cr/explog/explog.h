@@ -26,12 +26,15 @@ int log10_rounded(const Operand& x, decima_rounding mode, unsigned char markers,
 int pow_rounded(const Operand& x, const Operand& y, decima_rounding mode, unsigned char markers, bcdnum* r,
                 RetryStats* stats, int first_rung);
 
-// The first stages of log10 and of the power (those of exp, exp10 and ln
-// are in exp_stage.h and ln_stage.h), from the logarithm's first stage of
-// x (of |x| for the power): log10 x within a relative 3 10^-82, and |x|^y,
-// for a y with |y ln |x|| below 23100, within a relative 10^-76.
-Ball log10_first_stage(const LnFirstStage& first);
-Ball pow_first_stage(const Operand& y, const LnFirstStage& first);
+// The fixed-point stages of log10 and of the power (those of exp, exp10 and
+// ln are in exp_stage.h and ln_stage.h), from a logarithm's stage of x (of
+// |x| for the power) on Fixed<N>: log10 x within a relative 3
+// 10^-(18 N - 7), and |x|^y, for a y with |y ln |x|| below 23100, within a
+// relative 10^-(18 N - 12).
+template <int N>
+Ball log10_stage(const LnStage& stage);
+template <int N>
+Ball pow_stage(const Operand& y, const LnStage& stage);
 
 }  // namespace decima::internal::cr::explog
 

@@ -1,10 +1,11 @@
-// Fixed<M>: the fixed-point numbers of the first stage of the exponentials
-// and logarithms. A value is a non-negative number below 10 held as M limbs
-// of 18 digits (the substrate's base 10^18), least significant first, in
-// units of 10^-(18 M - 1): the top limb holds the units digit and the first
-// 17 fraction digits. The first stage works in Fixed<5> (89 fraction
-// digits); its series take fewer limbs for the terms whose weight lets them
-// (Fixed<M> for M < 5 has the same top limb and fewer below it).
+// Fixed<M>: the fixed-point numbers of the stages of the exponentials and
+// logarithms. A value is a non-negative number below 10 held as M limbs of
+// 18 digits (the substrate's base 10^18), least significant first, in units
+// of 10^-(18 M - 1): the top limb holds the units digit and the first 17
+// fraction digits. The first stage works in Fixed<5> (89 fraction digits),
+// the second in Fixed<8> (143); their series take fewer limbs for the terms
+// whose weight lets them (Fixed<M> for a smaller M has the same top limb
+// and fewer below it).
 //
 // Every operation here is exact but the product, which is cut toward zero
 // by less than two units of its last place (mul).
@@ -192,11 +193,11 @@ inline int64_t nearest_multiple(int64_t s, int d) {
 }
 
 // One step of Horner's rule at M limbs, c + v acc or c - v acc (the series
-// use it where the difference is positive), for c and v given at five
-// limbs: cutting c and v to M limbs and the product cost together less than
-// four units of Fixed<M> (for acc below 1.01).
-template <int M>
-Fixed<M> horner_step(const Fixed<5>& c, const Fixed<5>& v, const Fixed<M>& acc, bool subtract) {
+// use it where the difference is positive), for c and v given at N >= M
+// limbs: cutting c and v to M limbs and the product cost together at most
+// four units of Fixed<M> (for acc at most 1).
+template <int M, int N>
+Fixed<M> horner_step(const Fixed<N>& c, const Fixed<N>& v, const Fixed<M>& acc, bool subtract) {
     const Fixed<M> term = mul(resized<M>(v), acc);
     const Fixed<M> coefficient = resized<M>(c);
     return subtract ? sub(coefficient, term) : add(coefficient, term);

@@ -1,5 +1,6 @@
-// The first stage of the logarithms: ln x at a fixed precision of 89
-// digits on Fixed<5>, with a proven relative bound, as a ball.
+// The fixed-point stages of the logarithms: ln x on Fixed<N> (the first
+// stage N = 5, 89 digits; the second N = 8, 143), with a proven relative
+// bound, as a ball.
 //
 // x = m' 10^e' with m' in [0.317, 3.17) (the mantissa, or a tenth of it);
 // ln x = e' ln 10 + ln m', and ln m' comes from the exponential's tables
@@ -18,15 +19,17 @@
 
 namespace decima::internal::cr::explog {
 
-struct LnFirstStage {
+struct LnStage {
     int64_t tens;         // e'
     Decimal<4> mantissa;  // m', exactly
-    Ball ln_mantissa;     // ln m', relative radius below 2.5 10^-82
+    Ball ln_mantissa;     // ln m', relative radius below 2 10^-(18 N - 7)
     Ball ln;              // ln x = e' ln 10 + ln m', the same relative bound
 };
 
-// For a finite x > 0 other than 1.
-LnFirstStage ln_first_stage(const Operand& x);
+// For a finite x > 0 other than 1; the relative radius is below 2
+// 10^-(18 N - 7): 2 10^-83, 2 10^-137.
+template <int N>
+LnStage ln_stage(const Operand& x);
 
 }  // namespace decima::internal::cr::explog
 

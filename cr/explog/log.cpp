@@ -1,6 +1,6 @@
-// decima_log and decima_log10: the first stage (ln_stage.h) at the ladder's
-// first rung, one Newton step in ball arithmetic from it (ball_stage.h) at
-// the others.
+// decima_log and decima_log10: the fixed-point stages (ln_stage.h) and one
+// Newton step in ball arithmetic from the deepest of them (ball_stage.h)
+// up the retry ladder (stage_ladder.h).
 //
 // Exact cases: ln x is rational only at x = 1 (for an algebraic ln x != 0,
 // x = e^(ln x) would be transcendental), and log10 x only at the powers of
@@ -20,6 +20,7 @@
 #include "constants/constants.h"
 #include "explog/ln_stage.h"
 #include "explog/operand_kinds.h"
+#include "explog/stage_ladder.h"
 
 namespace decima::internal::cr::explog {
 
@@ -34,37 +35,54 @@ int special(const Operand& x, bcdnum* r) {
     return -1;
 }
 
-template <class Stage, class Later>
-int logarithm(const Operand& x, Stage stage, Later later, decima_rounding mode, unsigned char markers, bcdnum* r,
-              RetryStats* stats, int first_rung) {
-    LnFirstStage first;
-    bool have_first = false;
-    auto evaluate = [&](int digits) {
-        if (!have_first) {
-            first = ln_first_stage(x);
-            have_first = true;
-        }
-        return digits == kLadder[0] ? stage(first) : later(first, digits);
-    };
+// The stages up the ladder, of ln x or (common) of log10 x; the ball
+// evaluation starts its Newton step from the deepest stage computed.
+template <bool Common>
+int logarithm(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
+              int first_rung) {
+    LnStage deepest;
+    bool have_deepest = false;
+    StageLadder evaluate(
+        [&] {
+            deepest = ln_stage<5>(x);
+            have_deepest = true;
+            return Common ? log10_stage<5>(deepest) : deepest.ln;
+        },
+        [&] {
+            deepest = ln_stage<8>(x);
+            have_deepest = true;
+            return Common ? log10_stage<8>(deepest) : deepest.ln;
+        },
+        [&](int digits) {
+            if (!have_deepest) {
+                deepest = ln_stage<5>(x);
+                have_deepest = true;
+            }
+            return Common ? log10_ball(deepest, digits) : ln_ball(deepest, digits);
+        });
     return round_or_retry(evaluate, mode, markers, r, stats, first_rung);
 }
 
 }  // namespace
 
-// The first stage's ln x (relative radius below 2.5 10^-82) times log10 e
-// at 100 digits (a unit of its last digit), the product cut to 100: a
-// relative radius below 3 10^-82.
-Ball log10_first_stage(const LnFirstStage& first) {
-    return ball::mul(first.ln, constant_ball(Constant::log10e, 100), 100);
+// A stage's ln x (relative radius below 2 10^-(18 N - 7)) times log10 e at
+// 18 N + 10 digits (a unit of its last digit), the product cut there: a
+// relative radius below 3 10^-(18 N - 7).
+template <int N>
+Ball log10_stage(const LnStage& stage) {
+    constexpr int kKept = 18 * N + 10;
+    return ball::mul(stage.ln, constant_ball(Constant::log10e, kKept), kKept);
 }
+
+template Ball log10_stage<5>(const LnStage&);
+template Ball log10_stage<8>(const LnStage&);
 
 int log_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
                 int first_rung) {
     const int s = special(x, r);
     if (s >= 0) return s;
     if (is_unit(x)) return round_small(false, 0, 0, mode, markers, r);  // ln 1 = 0
-    return logarithm(
-        x, [](const LnFirstStage& first) { return first.ln; }, ln_ball, mode, markers, r, stats, first_rung);
+    return logarithm<false>(x, mode, markers, r, stats, first_rung);
 }
 
 int log10_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
@@ -75,7 +93,7 @@ int log10_rounded(const Operand& x, decima_rounding mode, unsigned char markers,
         const int64_t n = x.exponent;
         return round_small(n < 0, static_cast<uint64_t>(n < 0 ? -n : n), 0, mode, markers, r);
     }
-    return logarithm(x, log10_first_stage, log10_ball, mode, markers, r, stats, first_rung);
+    return logarithm<true>(x, mode, markers, r, stats, first_rung);
 }
 
 }  // namespace decima::internal::cr::explog

@@ -1,9 +1,8 @@
 // The stages of the exponentials and logarithms against each other: the
-// first stage's balls against
-// the ball evaluation at the largest precision (which must lie inside them,
-// within the relative radius each first stage claims), the later stages
-// alone against the whole ladder in every mode, and the depth on the ladder
-// that the committed hard cases need.
+// fixed-point stages' balls against the ball evaluation at the largest
+// precision (which must lie inside them, within the relative radius each
+// stage claims), the later stages alone against the whole ladder in every
+// mode, and the depth on the ladder that the committed hard cases need.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,20 +76,21 @@ std::string describe(const char* f, const Operand& x) {
 
 constexpr int kReference = kCapDigits;
 
-TEST(CrExplogStages, FirstStagesHoldTheReference) {
-    Random g(decima_test::sweep_seed(12));
-    const long count = decima_test::sweep_count(150);
+// Both fixed-point stages on random arguments of every function: each must
+// hold the ball evaluation at the cap inside its radius, and keep that
+// radius within the relative bound it states.
+template <int N>
+void check_stages(Random& g, long count) {
+    const int d = 18 * N - 3;  // the exponentials' stated bound is 10^-(18 N - 3)
     for (long n = 0; n < count; ++n) {
-        // exp: |x| from 10^-61 to 23099, with the leading digits of the
-        // largest range kept below 2310.
+        // exp: |x| from 10^-61 to 23099.
         Operand x = random_operand(g, g.below(2) == 0, g.between(-61, 4));
         if (x.exponent == 4) x.digits.limb[3] = 1000 + g.below(1310);
-        expect_holds(exp_first_stage(x), exp_ball(ball::of_operand(x), kReference), Radius{1, -87},
-                     describe("exp", x));
+        expect_holds(exp_stage<N>(x), exp_ball(ball::of_operand(x), kReference), Radius{1, -d}, describe("exp", x));
         // exp10: a non-integer x from 10^-62 to 9999.
         Operand t = random_operand(g, g.below(2) == 0, g.between(-62, 3));
         t.digits.limb[0] |= 1;  // a last digit of weight below 10^0
-        expect_holds(exp10_first_stage(t), exp10_ball(t, kReference), Radius{1, -87}, describe("exp10", t));
+        expect_holds(exp10_stage<N>(t), exp10_ball(t, kReference), Radius{2, -d}, describe("exp10", t));
         // log, log10: the whole range, or next to 1.
         Operand y = random_operand(g, false, g.between(-9999, 9999));
         if (g.below(3) == 0) {
@@ -102,25 +102,33 @@ TEST(CrExplogStages, FirstStagesHoldTheReference) {
             y.digits.limb[0] == 0) {
             continue;  // ln 1
         }
-        const LnFirstStage first = ln_first_stage(y);
-        expect_holds(first.ln, ln_ball(first, kReference), Radius{25, -83}, describe("log", y));
-        expect_holds(log10_first_stage(first), log10_ball(first, kReference), Radius{3, -82}, describe("log10", y));
+        const LnStage stage = ln_stage<N>(y);
+        expect_holds(stage.ln, ln_ball(stage, kReference), Radius{2, -(18 * N - 7)}, describe("log", y));
+        expect_holds(log10_stage<N>(stage), log10_ball(stage, kReference), Radius{3, -(18 * N - 7)},
+                     describe("log10", y));
         // pow: y ln x below 23100 in magnitude.
         Operand e = random_operand(g, g.below(2) == 0, g.between(-8, 1));
-        const Ball t_ball = ball::mul(ball::of_operand(e), ln_ball(first, kReference + 10), kReference + 10);
+        const Ball t_ball = ball::mul(ball::of_operand(e), ln_ball(stage, kReference + 10), kReference + 10);
         if (radius::compare(radius::magnitude_up(t_ball.mid), Radius{23000, 0}) < 0 &&
             radius::compare(radius::magnitude_up(t_ball.mid), Radius{1, -60}) > 0) {
-            expect_holds(pow_first_stage(e, first), exp_ball(t_ball, kReference), Radius{1, -76},
+            expect_holds(pow_stage<N>(e, stage), exp_ball(t_ball, kReference), Radius{1, -(18 * N - 12)},
                          describe("pow", y) + " ^ " + describe("", e));
         }
     }
 }
 
-// The later stages alone (the ladder from its second rung) give what the
+TEST(CrExplogStages, FixedPointStagesHoldTheReference) {
+    Random g(decima_test::sweep_seed(12));
+    check_stages<5>(g, decima_test::sweep_count(150));
+    check_stages<8>(g, decima_test::sweep_count(100));
+}
+
+// The later stages alone (the ladder from its second rung, the second
+// fixed-point stage; from its fourth, the ball evaluations) give what the
 // whole ladder gives, in every mode.
 TEST(CrExplogStages, LaterStagesAloneAgree) {
     Random g(decima_test::sweep_seed(13));
-    const long count = decima_test::sweep_count(60);
+    const long count = decima_test::sweep_count(40);
     const decima_rounding modes[] = {DECIMA_NEAREST_EVEN, DECIMA_NEAREST_AWAY, DECIMA_TOWARD_ZERO, DECIMA_UPWARD,
                                      DECIMA_DOWNWARD};
     for (long n = 0; n < count; ++n) {
@@ -129,32 +137,35 @@ TEST(CrExplogStages, LaterStagesAloneAgree) {
         const Operand q = random_operand(g, g.below(2) == 0, g.between(-3, 1));
         for (decima_rounding mode : modes) {
             for (int f = 0; f < 5; ++f) {
-                bcdnum whole{}, later{};
-                int a = 0, b = 0;
-                switch (f) {
-                    case 0:
-                        a = exp_rounded(e, mode, 0, &whole, nullptr, 0);
-                        b = exp_rounded(e, mode, 0, &later, nullptr, 1);
-                        break;
-                    case 1:
-                        a = exp10_rounded(e, mode, 0, &whole, nullptr, 0);
-                        b = exp10_rounded(e, mode, 0, &later, nullptr, 1);
-                        break;
-                    case 2:
-                        a = log_rounded(p, mode, 0, &whole, nullptr, 0);
-                        b = log_rounded(p, mode, 0, &later, nullptr, 1);
-                        break;
-                    case 3:
-                        a = log10_rounded(p, mode, 0, &whole, nullptr, 0);
-                        b = log10_rounded(p, mode, 0, &later, nullptr, 1);
-                        break;
-                    default:
-                        a = pow_rounded(p, q, mode, 0, &whole, nullptr, 0);
-                        b = pow_rounded(p, q, mode, 0, &later, nullptr, 1);
-                        break;
+                for (int rung : {1, 3}) {
+                    bcdnum whole{}, later{};
+                    int a = 0, b = 0;
+                    switch (f) {
+                        case 0:
+                            a = exp_rounded(e, mode, 0, &whole, nullptr, 0);
+                            b = exp_rounded(e, mode, 0, &later, nullptr, rung);
+                            break;
+                        case 1:
+                            a = exp10_rounded(e, mode, 0, &whole, nullptr, 0);
+                            b = exp10_rounded(e, mode, 0, &later, nullptr, rung);
+                            break;
+                        case 2:
+                            a = log_rounded(p, mode, 0, &whole, nullptr, 0);
+                            b = log_rounded(p, mode, 0, &later, nullptr, rung);
+                            break;
+                        case 3:
+                            a = log10_rounded(p, mode, 0, &whole, nullptr, 0);
+                            b = log10_rounded(p, mode, 0, &later, nullptr, rung);
+                            break;
+                        default:
+                            a = pow_rounded(p, q, mode, 0, &whole, nullptr, 0);
+                            b = pow_rounded(p, q, mode, 0, &later, nullptr, rung);
+                            break;
+                    }
+                    ASSERT_EQ(a, b) << "function " << f << " case " << n << " mode " << mode << " rung " << rung;
+                    ASSERT_EQ(0, std::memcmp(&whole, &later, sizeof whole))
+                        << "function " << f << " case " << n << " rung " << rung;
                 }
-                ASSERT_EQ(a, b) << "function " << f << " case " << n << " mode " << mode;
-                ASSERT_EQ(0, std::memcmp(&whole, &later, sizeof whole)) << "function " << f << " case " << n;
             }
         }
     }
