@@ -23,10 +23,10 @@ Ball exp10_ball(const Operand& x, int digits);
 // ln x from what a fixed-point stage found (its exact m' and e', and its
 // value of ln m' as the starting point of one Newton step), for the x it
 // was run on.
-Ball ln_ball(const LnStage& first, int digits);
+Ball ln_ball(const LnStage& stage, int digits);
 
 // log10 x = ln x log10 e.
-Ball log10_ball(const LnStage& first, int digits);
+Ball log10_ball(const LnStage& stage, int digits);
 
 }  // namespace decima::internal::cr::explog
 

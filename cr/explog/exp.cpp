@@ -9,12 +9,13 @@
 //
 // Depth: the first stage decides every argument whose exact result lies
 // farther than its radius (below 10^-87 relative) from a rounding boundary,
-// so a random argument fails it with a chance near 10^-28; structured
-// arguments go further. The committed hard cases and the sweeps at
-// DECIMA_SWEEP_SCALE=20 needed at most 144 digits for exp (arguments
+// so that a random argument fails it with a chance near 10^-28, and the
+// second stage every one farther than 10^-141. The committed hard cases and
+// the sweeps at DECIMA_SWEEP_SCALE=20 needed the second stage (the rung of
+// 108 digits) now and then, the closest of them being exp of arguments
 // within a few units of 5E-58, where e^x - (1 + 5 10^-58) = x - 5 10^-58 +
-// x^2/2 comes within 10^-116 of the midpoint) and 108 for exp10 (tests/cr
-// explog_stages_test checks the hard cases against that bound).
+// x^2/2 comes within 10^-116 of a midpoint; none went further
+// (tests/cr/explog_stages_test holds the hard cases to 144 digits).
 #include "arith/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/exp_stage.h"

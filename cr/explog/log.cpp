@@ -9,10 +9,11 @@
 // 10^(log10 x) is algebraic). Every other result lies off the rounding
 // boundaries, which are rational, and the loop ends.
 //
-// Depth: the committed hard cases needed the first stage alone, the sweeps
-// at DECIMA_SWEEP_SCALE=20 at most 108 digits for log (x = 1 + a 10^-57
-// for a small a, where ln x = a 10^-57 - a^2/2 10^-114 + ... lies within
-// 10^-114 of a boundary) and the first stage for log10.
+// Depth: the committed hard cases needed the first stage alone; the sweeps
+// at DECIMA_SWEEP_SCALE=20 needed the second (the rung of 108 digits) for
+// log now and then (x = 1 + a 10^-57 for a small a, where ln x = a 10^-57 -
+// a^2/2 10^-114 + ... lies within 10^-114 of a boundary) and the first
+// stage alone for log10.
 #include "arith/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/explog.h"

@@ -13,9 +13,9 @@
 // fixed-point stages, then ball evaluations of both.
 //
 // Depth: the committed hard cases and the sweeps at DECIMA_SWEEP_SCALE=20
-// needed at most 108 digits (powers of 58-digit bases next to a short
-// decimal, whose exact values of 116 to 175 digits lie within 10^-110 of a
-// boundary).
+// needed the second stage (the rung of 108 digits) now and then (powers of
+// 58-digit bases next to a short decimal, whose exact values of 116 to 175
+// digits lie within 10^-110 of a boundary), nothing beyond it.
 #include "arith/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/exact_power.h"
