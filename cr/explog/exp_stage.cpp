@@ -6,50 +6,19 @@ namespace decima::internal::cr::explog {
 
 namespace {
 
-// The number of limbs at which Horner's rule may take the step whose error
-// reaches the sum times v^power (v <= 5.013 10^-7), when four units of
-// Fixed<M> times v^power must stay below a hundredth of a unit of
-// Fixed<N>: 18 (N - M) <= 6.2999 power - 2.603, so M = N - floor((6.2999
-// power - 2.603) / 18), at least one limb.
-template <int N>
-constexpr int term_limbs(int power) {
-    const int numerator = 6299 * power - 2603;
-    const int drop = numerator > 0 ? numerator / 18000 : 0;
-    return N - drop >= 1 ? N - drop : 1;
-}
-
-// Horner's rule from the coefficient c[k] down to c[First]: acc = c[k] +-
-// v acc, each step at the limbs its power allows (term_limbs of k - First),
-// the accumulator widened exactly between them.
-template <int N, int First, int K, int M>
-Fixed<N> horner(const Fixed<N>* c, const Fixed<N>& v, const Fixed<M>& acc, bool subtract) {
-    constexpr int L = term_limbs<N>(K - First);
-    static_assert(L >= M);
-    const Fixed<L> next = fixed::horner_step<L>(c[K], v, fixed::resized<L>(acc), subtract);
-    if constexpr (K == First) {
-        static_assert(L == N);
-        return next;
-    } else {
-        return horner<N, First, K - 1, L>(c, v, next, subtract);
-    }
-}
-
 // e^v or e^(-v) for 0 <= v <= 5.0001 10^-7 by its series to the term in
 // v^K (K = StageTables<N>::exp_terms), within 3 units.
 //
 // The tail beyond v^K is below a hundredth of a unit (the tables' check).
 // Horner's rule computes acc_k = c_k +- v acc_(k+1) with c_k = 1/k!; an
 // error e in acc_k reaches the sum as v^k e. The steps run at fewer limbs
-// where v^k times their four units stays below 0.01 units (term_limbs),
+// where v^k times their four units stays below 0.01 units (fixed::term_limbs),
 // and the last four or so at N limbs cost at most 2.5 units each (the
 // table's half unit and the product's two), the first of them reaching the
 // sum whole and the others times v. In all below 2.5 + 0.2 + 0.01 < 3.
 template <int N>
 Fixed<N> exp_series(bool negative, const Fixed<N>& v) {
-    constexpr int K = StageTables<N>::exp_terms;
-    const Fixed<N>* c = StageTables<N>::inverse_factorials;
-    constexpr int L = term_limbs<N>(K);
-    return horner<N, 0, K - 1, L>(c, v, fixed::resized<L>(c[K]), negative);
+    return fixed::series<N, 0, StageTables<N>::exp_terms>(StageTables<N>::inverse_factorials, v, negative);
 }
 
 }  // namespace

@@ -203,6 +203,42 @@ Fixed<M> horner_step(const Fixed<N>& c, const Fixed<N>& v, const Fixed<M>& acc, 
     return subtract ? sub(coefficient, term) : add(coefficient, term);
 }
 
+// The limbs at which Horner's rule may take a step whose error reaches the
+// sum times v^power, for v <= 5.013 10^-7 (the stages' series arguments),
+// when four units of Fixed<M> times v^power must stay below a hundredth of
+// a unit of Fixed<N>: 18 (N - M) <= 6.2999 power - 2.603, so M = N -
+// floor((6.2999 power - 2.603) / 18), at least one limb.
+template <int N>
+constexpr int term_limbs(int power) {
+    const int numerator = 6299 * power - 2603;
+    const int drop = numerator > 0 ? numerator / 18000 : 0;
+    return N - drop >= 1 ? N - drop : 1;
+}
+
+// Horner's rule for sum_(k=First..K) c[k] (-+v)^(k - First) from the
+// accumulator of the coefficient above K: acc = c[k] +- v acc down to
+// c[First], each step at the limbs its power allows, the accumulator
+// widened exactly between them.
+template <int N, int First, int K, int M>
+Fixed<N> horner(const Fixed<N>* c, const Fixed<N>& v, const Fixed<M>& acc, bool subtract) {
+    constexpr int L = term_limbs<N>(K - First);
+    static_assert(L >= M);
+    const Fixed<L> next = horner_step<L>(c[K], v, resized<L>(acc), subtract);
+    if constexpr (K == First) {
+        static_assert(L == N);
+        return next;
+    } else {
+        return horner<N, First, K - 1, L>(c, v, next, subtract);
+    }
+}
+
+// sum_(k=First..K) c[k] (-v)^(k - First) (subtract) or c[k] v^(k - First).
+template <int N, int First, int K>
+Fixed<N> series(const Fixed<N>* c, const Fixed<N>& v, bool subtract) {
+    constexpr int L = term_limbs<N>(K - First);
+    return horner<N, First, K - 1, L>(c, v, resized<L>(c[K]), subtract);
+}
+
 }  // namespace fixed
 }  // namespace decima::internal::cr::explog
 

@@ -7,28 +7,6 @@ namespace decima::internal::cr::explog {
 
 namespace {
 
-// The number of limbs for a Horner step whose error reaches the sum times
-// v^power (as in exp_stage.cpp).
-template <int N>
-constexpr int term_limbs(int power) {
-    const int numerator = 6299 * power - 2603;
-    const int drop = numerator > 0 ? numerator / 18000 : 0;
-    return N - drop >= 1 ? N - drop : 1;
-}
-
-template <int N, int K, int M>
-Fixed<N> horner(const Fixed<N>* c, const Fixed<N>& v, const Fixed<M>& acc, bool subtract) {
-    constexpr int L = term_limbs<N>(K - 1);  // 1/k multiplies v^(k-1)
-    static_assert(L >= M);
-    const Fixed<L> next = fixed::horner_step<L>(c[K], v, fixed::resized<L>(acc), subtract);
-    if constexpr (K == 1) {
-        static_assert(L == N);
-        return next;
-    } else {
-        return horner<N, K - 1, L>(c, v, next, subtract);
-    }
-}
-
 // sum_(k=1..K) (-+v)^(k-1) / k (K = StageTables<N>::ln_terms), the series
 // of ln(1 + v) / v (subtract) or of -ln(1 - v) / v, for 0 <= v <= 5.013
 // 10^-7, within 3 units.
@@ -41,10 +19,7 @@ Fixed<N> horner(const Fixed<N>* c, const Fixed<N>& v, const Fixed<M>& acc, bool 
 // whole and the others times v. In all less than 2.5 + 0.25 + 0.01.
 template <int N>
 Fixed<N> ln_series(bool subtract, const Fixed<N>& v) {
-    constexpr int K = StageTables<N>::ln_terms;
-    const Fixed<N>* c = StageTables<N>::inverses;
-    constexpr int L = term_limbs<N>(K - 1);
-    return horner<N, K - 1, L>(c, v, fixed::resized<L>(c[K]), subtract);
+    return fixed::series<N, 1, StageTables<N>::ln_terms>(StageTables<N>::inverses, v, subtract);
 }
 
 template <int N>
