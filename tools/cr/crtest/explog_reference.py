@@ -17,8 +17,10 @@ from . import model, records
 
 FUNCTIONS = ("log", "log10", "exp", "exp10", "pow")
 
-# Precisions (decimal digits) of the interval evaluations, tried in turn.
-PRECISIONS = (80, 160, 320, 640, 1280, 2560)
+# Precisions (decimal digits) of the interval evaluations, tried in turn:
+# from 130 digits, which decide nearly every floor at once, up to where any
+# value short of an exact one is told apart from its neighbours.
+PRECISIONS = (130, 260, 520, 1040, 2080)
 # An exact power of ten beyond the range stands for every one beyond it.
 FAR = 20000
 
