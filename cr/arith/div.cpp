@@ -32,8 +32,7 @@ extern "C" DECIMA_CR_API int decima_div(const bcdnum* a, const bcdnum* b, bcdnum
     WideInt<8> n;
     wide::shift_up(n, x.digits, kShift);
     WideInt<8> q;
-    WideInt<4> rem;
-    wide::divmod(q, rem, n, y.digits);
+    const bool sticky = wide::divide(q, n, y.digits);
     const int64_t exponent = int64_t{x.unit_exponent()} - y.unit_exponent() - kShift;
-    return round_exact(x.negative != y.negative, q, exponent, !rem.is_zero(), mode, carried_markers(x, y), r);
+    return round_exact(x.negative != y.negative, q, exponent, sticky, mode, carried_markers(x, y), r);
 }

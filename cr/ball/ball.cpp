@@ -103,11 +103,10 @@ Ball div(const Ball& x, const Ball& y, int digits) {
         WideInt<kWideLimbs> n;
         wide::shift_up(n, x.mid.coefficient, k);
         WideMid q;
-        WideInt<kBallLimbs> rem;
-        wide::divmod(q.coefficient, rem, n, y.mid.coefficient);
+        const bool inexact = wide::divide(q.coefficient, n, y.mid.coefficient);
         q.negative = x.mid.negative != y.mid.negative;
         q.exponent = x.mid.exponent - y.mid.exponent - k;
-        if (!rem.is_zero()) r.rad = Radius::unit(q.exponent);
+        if (inexact) r.rad = Radius::unit(q.exponent);
         set_cut(r, q, digits);
     }
     // |x/y - mx/my| <= (rx + |mx/my| ry) / (|my| - ry).

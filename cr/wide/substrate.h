@@ -18,6 +18,7 @@
 #include <stdint.h>
 
 #include "core/decimal_limbs.h"
+#include "core/packed_arith.h"
 #include "core/packed_digits.h"
 
 namespace decima::internal::cr::limb {
@@ -53,21 +54,14 @@ constexpr uint64_t packed16_digits(uint64_t v) { return ::decima::limb_arith::pa
 inline uint64_t load_be64(const unsigned char* p) { return ::decima::load_be64(p); }
 inline void store_be64(unsigned char* p, uint64_t v) { ::decima::store_be64(p, v); }
 
+// Number of significant bits of x (0 for 0), from the substrate's count of
+// leading zeros (a count instruction, or its plain form in the portable
+// arithmetic).
+constexpr int bit_length(uint64_t x) { return x == 0 ? 0 : 64 - ::decima::packed::countl_zero(x); }
+
 // ---------------------------------------------------------------------------
 // To move into the substrate: the full product of two limbs in base 10^18,
 // and the division of a two-limb number by one limb.
-
-// Number of significant bits of x (0 for 0), without a count instruction.
-constexpr int bit_length(uint64_t x) {
-    int n = 0;
-    for (int step = 32; step != 0; step /= 2) {
-        if ((x >> step) != 0) {
-            x >>= step;
-            n += step;
-        }
-    }
-    return n + static_cast<int>(x);
-}
 
 // a b + c = high 10^18 + low, for a, b, c below 10^18 (so high < 10^18).
 //

@@ -44,9 +44,11 @@ constexpr void trim(WideInt<N>& x) {
     while (x.size > 0 && x.limb[x.size - 1] == 0) --x.size;
 }
 
+// (The results of from_u64 and resized start from zero limbs, so that no
+// copy of them reads an unset limb.)
 template <int N>
 constexpr WideInt<N> from_u64(uint64_t v) {
-    WideInt<N> x;
+    WideInt<N> x{};
     if (v >= limb::kBase) {
         if constexpr (N >= 2) {
             x.limb[0] = v % limb::kBase;
@@ -74,17 +76,19 @@ constexpr uint64_t to_u64(const WideInt<N>& x) {
 template <int N, int M>
 constexpr WideInt<N> resized(const WideInt<M>& y) {
     assert(y.size <= N);
-    WideInt<N> x;
+    WideInt<N> x{};
     x.size = y.size;
     for (int i = 0; i < y.size; ++i) x.limb[i] = y.limb[i];
     return x;
 }
 
-// Decimal digits of the limb v (1 for 0).
+// Decimal digits of v < 10^19 (1 for 0). With b = bit_length(v), the
+// digit count is floor(log10 v) + 1 and floor(b 1233 / 4096) (1233 / 4096
+// just above log10 2) is that count or one less for v >= 1, which one
+// comparison settles.
 constexpr int limb_digits(uint64_t v) {
-    int n = 1;
-    while (n < limb::kDigits && v >= limb::pow10(n)) ++n;
-    return n;
+    const int estimate = (limb::bit_length(v) * 1233) >> 12;
+    return v < 10 ? 1 : estimate + (v >= limb::pow10(estimate) ? 1 : 0);
 }
 
 // Number of decimal digits of x (0 for zero).
@@ -329,26 +333,11 @@ constexpr bool divisible_by_power_of_ten(const WideInt<N>& x, int k) {
     return part == 0 || limb::split(x.at(whole), part).low == 0;
 }
 
-// Number of trailing zero digits of a non-zero x.
-template <int N>
-constexpr int trailing_zeros(const WideInt<N>& x) {
-    int n = 0;
-    int i = 0;
-    while (x.limb[i] == 0) {
-        ++i;
-        n += limb::kDigits;
-    }
-    uint64_t v = x.limb[i];
-    while (v % 10 == 0) {
-        v /= 10;
-        ++n;
-    }
-    return n;
-}
-
-// q = floor(u / v) and rem = u mod v for v non-zero (Knuth's algorithm D in
-// base 10^18). q needs max(u.size - v.size + 1, 1) limbs, rem v.size; q and
-// rem are distinct from u, v and each other.
+// q = floor(u / v) for v non-zero by Knuth's algorithm D in base 10^18,
+// leaving in un the normalised partial remainder (the remainder times f,
+// in its low v.size limbs) and returning the normaliser f. q needs
+// max(u.size - v.size + 1, 1) limbs and is distinct from u and v; v has at
+// least two limbs and u is not below v.
 //
 // The divisor is normalised by f = floor(10^18 / (v_top + 1)), which makes
 // its top limb at least 10^18 / 2 without lengthening it; each quotient limb
@@ -357,32 +346,12 @@ constexpr int trailing_zeros(const WideInt<N>& x) {
 // large (after which it is at most one too large), and confirmed by the
 // multiply-and-subtract, which adds the divisor back in the rare case that
 // it was.
-template <int Q, int Rm, int N, int M>
-constexpr void divmod(WideInt<Q>& q, WideInt<Rm>& rem, const WideInt<N>& u, const WideInt<M>& v) {
-    assert(v.size > 0);
-    if (compare(u, v) < 0) {
-        q.size = 0;
-        rem = resized<Rm>(u);
-        return;
-    }
+template <int Q, int N, int M>
+constexpr uint64_t divide_normalised(WideInt<Q>& q, WideInt<N + 1>& un, const WideInt<N>& u, const WideInt<M>& v) {
     const int nv = v.size;
     const int m = u.size - nv;
-    assert(m + 1 <= Q && nv <= Rm);
-    if (nv == 1) {
-        const limb::LimbDivisor d(v.limb[0]);
-        uint64_t r = 0;
-        for (int i = u.size - 1; i >= 0; --i) {
-            const limb::Split s = d.divide(r, u.limb[i]);
-            q.limb[i] = s.high;
-            r = s.low;
-        }
-        q.size = u.size;
-        trim(q);
-        rem = from_u64<Rm>(r);
-        return;
-    }
+    assert(nv >= 2 && m >= 0 && m + 1 <= Q);
     const uint64_t f = limb::kBase / (v.limb[nv - 1] + 1);
-    WideInt<N + 1> un;
     WideInt<M + 1> vn;
     mul_small(un, u, f);
     mul_small(vn, v, f);
@@ -438,6 +407,37 @@ constexpr void divmod(WideInt<Q>& q, WideInt<Rm>& rem, const WideInt<N>& u, cons
     }
     q.size = m + 1;
     trim(q);
+    return f;
+}
+
+// q = floor(u / v) and rem = u mod v for v non-zero. q needs
+// max(u.size - v.size + 1, 1) limbs, rem v.size; q and rem are distinct from
+// u, v and each other.
+template <int Q, int Rm, int N, int M>
+constexpr void divmod(WideInt<Q>& q, WideInt<Rm>& rem, const WideInt<N>& u, const WideInt<M>& v) {
+    assert(v.size > 0);
+    if (compare(u, v) < 0) {
+        q.size = 0;
+        rem = resized<Rm>(u);
+        return;
+    }
+    const int nv = v.size;
+    assert(u.size - nv + 1 <= Q && nv <= Rm);
+    if (nv == 1) {
+        const limb::LimbDivisor d(v.limb[0]);
+        uint64_t r = 0;
+        for (int i = u.size - 1; i >= 0; --i) {
+            const limb::Split s = d.divide(r, u.limb[i]);
+            q.limb[i] = s.high;
+            r = s.low;
+        }
+        q.size = u.size;
+        trim(q);
+        rem = from_u64<Rm>(r);
+        return;
+    }
+    WideInt<N + 1> un;
+    const uint64_t f = divide_normalised(q, un, u, v);
     // The remainder is un's low nv limbs divided by f, exactly.
     const limb::LimbDivisor df(f);
     uint64_t r = 0;
@@ -449,6 +449,29 @@ constexpr void divmod(WideInt<Q>& q, WideInt<Rm>& rem, const WideInt<N>& u, cons
     assert(r == 0);
     rem.size = nv;
     trim(rem);
+}
+
+// q = floor(u / v) for v non-zero; returns whether the remainder is non-zero
+// (it is, exactly when the normalised one is). q needs
+// max(u.size - v.size + 1, 1) limbs and is distinct from u and v.
+template <int Q, int N, int M>
+constexpr bool divide(WideInt<Q>& q, const WideInt<N>& u, const WideInt<M>& v) {
+    assert(v.size > 0);
+    if (compare(u, v) < 0) {
+        q.size = 0;
+        return !u.is_zero();
+    }
+    if (v.size == 1) {
+        WideInt<1> rem;
+        divmod(q, rem, u, v);
+        return !rem.is_zero();
+    }
+    WideInt<N + 1> un;
+    divide_normalised(q, un, u, v);
+    for (int i = 0; i < v.size; ++i) {
+        if (un.limb[i] != 0) return true;
+    }
+    return false;
 }
 
 // floor(sqrt(v)) for a 64-bit v, bit by bit.
@@ -468,35 +491,56 @@ constexpr uint64_t isqrt_u64(uint64_t v) {
     return root;
 }
 
+// floor(sqrt(t1 10^18 + t0)) for t1 < 10^18, by Newton's iteration in two
+// limbs from (isqrt(t1) + 1) 10^9 (at least the root, as t < (t1 + 1)
+// 10^18): while x > t1, t / x is a division of two limbs by one; the
+// iteration stops at the floor of the root.
+constexpr uint64_t isqrt_two_limbs(uint64_t t1, uint64_t t0) {
+    if (t1 == 0) return isqrt_u64(t0);
+    uint64_t x = (isqrt_u64(t1) + 1) * 1000000000u;
+    if (x >= limb::kBase) x = limb::kBase - 1;  // the root is below 10^18
+    for (;;) {
+        // x <= t1 only at the root itself (t / x >= 10^18 > x there).
+        if (t1 >= x) return x;
+        const limb::LimbDivisor d(x);
+        const uint64_t next = (x + d.divide(t1, t0).high) / 2;
+        if (next >= x) return x;
+        x = next;
+    }
+}
+
 // root = floor(sqrt(s)) and rem = s - root^2. root needs s.size / 2 + 1
-// limbs (the first estimate may have a digit more than the root), rem
-// s.size.
+// limbs, rem s.size.
 //
-// Newton's iteration x' = floor((x + floor(s / x)) / 2) decreases strictly
-// from any x above floor(sqrt(s)) and stops at it (x' >= x exactly there).
-// It starts above the root, from the square root of the leading 17 or 18
-// digits (an even number of digits cut away) plus one, which is within a
-// relative 10^-8 of it, so that few steps follow.
+// For more than 36 digits: the root of s's leading 35 or 36 digits (an even
+// number of digits cut away, t = floor(s / 10^(2h))), plus one, moved up h
+// places, is x0 >= sqrt(s) with x0 / sqrt(s) <= 1 + 10^-17 (the leading
+// root has 18 digits). Newton's step x' = floor((x + floor(s / x)) / 2)
+// never goes below floor(sqrt(s)) and takes the relative error e of x >=
+// sqrt(s) to at most e^2 / 2, so after k steps x - sqrt(s) < sqrt(s)
+// 10^(-17 2^k) < 1 once 17 2^k reaches the root's digit count: then x is the
+// root or one above it, which the square of x tells.
 template <int Rt, int Rm, int N>
 constexpr void isqrt(WideInt<Rt>& root, WideInt<Rm>& rem, const WideInt<N>& s) {
     const int digits = digit_count(s);
-    if (digits <= 18) {
-        const uint64_t v = to_u64(s);
-        const uint64_t r = isqrt_u64(v);
+    if (digits <= 36) {
+        const uint64_t r = isqrt_two_limbs(s.at(1), s.at(0));
         root = from_u64<Rt>(r);
-        rem = from_u64<Rm>(v - r * r);
+        WideInt<2> square;
+        mul(square, root, root);
+        sub(rem, s, square);
         return;
     }
-    int cut = digits - 18;
+    int cut = digits - 36;
     if (cut % 2 != 0) ++cut;
     WideInt<N> top;
     shift_down(top, s, cut);
-    WideInt<Rt> x = from_u64<Rt>(isqrt_u64(to_u64(top)) + 1);
+    WideInt<Rt> x = from_u64<Rt>(isqrt_two_limbs(top.at(1), top.at(0)) + 1);
     shift_up(x, x, cut / 2);
-    for (;;) {
+    const int root_digits = (digits + 1) / 2;
+    for (int precision = 17; precision < root_digits; precision *= 2) {
         WideInt<N> quotient;
-        WideInt<Rt> unused;
-        divmod(quotient, unused, s, x);
+        divide(quotient, s, x);
         WideInt<N + 1> next;
         add(next, quotient, x);
         // next / 2: the limbs halved from the top, each odd limb passing
@@ -508,12 +552,15 @@ constexpr void isqrt(WideInt<Rt>& root, WideInt<Rm>& rem, const WideInt<N>& s) {
             carry = (l & 1u) != 0 ? limb::kBase / 2 : 0;
         }
         trim(next);
-        if (compare(next, x) >= 0) break;
         x = resized<Rt>(next);
     }
-    root = x;
     WideInt<2 * Rt> square;
     mul(square, x, x);
+    if (compare(square, s) > 0) {
+        sub_small(x, x, 1);
+        mul(square, x, x);
+    }
+    root = x;
     sub(rem, s, square);
 }
 

@@ -98,6 +98,10 @@ TEST(CrWideInt, ProductsQuotientsAndRemainders) {
         W back;
         wide::mul(back, q, v);
         wide::add(back, back, r);
+        // The quotient alone, and whether a remainder is left.
+        W q_only;
+        ASSERT_EQ(wide::divide(q_only, u, v), !r.is_zero());
+        ASSERT_EQ(wide::compare(q_only, q), 0);
         ASSERT_EQ(wide::compare(back, u), 0) << digits_of(u) << " / " << digits_of(v) << " = " << digits_of(q)
                                               << " r " << digits_of(r);
         // Sums and differences undo each other.
@@ -114,6 +118,39 @@ TEST(CrWideInt, ProductsQuotientsAndRemainders) {
             wide::divmod(q2, r2, m, wide::from_u64<N>(f));
             ASSERT_EQ(wide::compare(q2, u), 0);
             ASSERT_EQ(wide::to_u64(r2), f - 1);
+        }
+    }
+}
+
+TEST(CrWideInt, DigitCounts) {
+    for (int n = 1; n <= 19; ++n) {
+        const uint64_t p = n == 19 ? 0 : limb::pow10(n);
+        if (n < 19) {
+            ASSERT_EQ(wide::limb_digits(p - 1), n) << n;
+            ASSERT_EQ(wide::limb_digits(p), n + 1) << n;
+        }
+        ASSERT_EQ(wide::limb_digits(limb::pow10(n - 1)), n) << n;
+    }
+    EXPECT_EQ(wide::limb_digits(0), 1);
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t v = (rng() >> (rng() % 64)) % 10000000000000000000u;
+        ASSERT_EQ(wide::limb_digits(v), static_cast<int>(std::to_string(v).size())) << v;
+    }
+}
+
+TEST(CrWideInt, TwoLimbRoots) {
+    std::mt19937_64 rng(8);
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t t1 = i % 3 == 0 ? limb::kBase - 1 - rng() % 1000 : rng() % limb::kBase;
+        const uint64_t t0 = rng() % limb::kBase;
+        const uint64_t r = wide::isqrt_two_limbs(t1, t0);
+        // r^2 <= t < (r + 1)^2 for t = t1 10^18 + t0.
+        const limb::Split sq = limb::mul(r, r);
+        ASSERT_TRUE(sq.high < t1 || (sq.high == t1 && sq.low <= t0)) << t1 << " " << t0;
+        if (r + 1 < limb::kBase) {
+            const limb::Split next = limb::mul(r + 1, r + 1);
+            ASSERT_TRUE(next.high > t1 || (next.high == t1 && next.low > t0)) << t1 << " " << t0;
         }
     }
 }

@@ -101,7 +101,7 @@ def section_add(rng):
             b_c, eb = 1, -records.MAX_EXPONENT                   # as far as the range goes
         b = rec(rng.random() < 0.5, b_c, eb)
         fn = rng.choice(("add", "sub"))
-        if a is None or b is None:
+        if a is None or b is None or not near_boundary(reference.oracle(fn, [records.value(a), records.value(b)])):
             continue
         out.append((fn, [a, b]))
     return out
@@ -293,42 +293,41 @@ def section_remainders(rng):
 
 
 def section_from_double(rng):
-    """Doubles m 2^-k whose decimal expansion m 5^k has its digits after the
-    58th next to 5 000... or 0 000...: m 5^(k-j) = 2^(j-1) + s or s
-    (mod 2^j) for the j = digits(m 5^k) - 58 digits cut, solved for m; and
-    large doubles m 2^q the same way modulo 5^j."""
+    """Doubles whose exact decimal value lies next to a boundary. Ties: m
+    2^-61 for odd m is m 5^61 10^-61, 59 digits ending in 5. Near ties and
+    near representable values: for m 2^-k, m 5^k has its j = digits - 58
+    digits after the 58th equal to 5^j ((m 5^(k-j)) mod 2^j), which is next
+    to 5^j 2^(j-1) (a half) or to 0 when m 5^(k-j) = 2^(j-1) + s or s
+    (mod 2^j) for a small s, solved for m; with j from 54 (k about 140) the
+    distance 5^j |s| is within 10^-16 units. For large doubles m 2^q, the j
+    cut digits of m 2^q are 2^j ((m 2^(q-j)) mod 5^j), next to a half for
+    (m 2^(q-j)) mod 5^j = (5^j +- 1) / 2, with j from 23 (q about 220)."""
     out = []
-    tries = 0
-    while len(out) < PER_SECTION and tries < 200000:
-        tries += 1
-        if rng.random() < 0.6:
-            k = rng.randint(140, 1074)
-            # digits of m 5^k for m near 2^52.5
+    while len(out) < PER_SECTION // 4:
+        m = rng.randrange(1 << 52, 1 << 53) | 1
+        out.append(("from_double", [("double", ((1075 - 61) << 52) | (m - (1 << 52)) | (rng.getrandbits(1) << 63))]))
+    while len(out) < PER_SECTION:
+        if rng.random() < 0.7:
+            k = rng.randint(137, 160)
             d = len(str((3 << 51) * 5 ** k))
             j = d - DIGITS
             mod = 1 << j
-            target = ((1 << (j - 1)) if rng.random() < 0.5 else 0) + rng.choice((-1, 1)) * rng.randint(1, 200)
+            reach = max(1, mod // 10 ** 16)
+            target = ((1 << (j - 1)) if rng.random() < 0.5 else 0) + rng.choice((-1, 1)) * rng.randint(1, reach)
             m = target % mod * modular.inverse(pow(5, k - j, mod), mod) % mod
             q = -k
         else:
-            q = rng.randint(80, 971)
+            q = rng.randint(215, 240)
             d = len(str((3 << 51) << q))
             j = d - DIGITS
-            if j <= 0 or j > q:
-                continue
             mod = 5 ** j
-            y = (mod + rng.choice((-1, 1)) * (2 * rng.randint(0, 40) + 1)) // 2 if rng.random() < 0.5 else rng.randint(1, 100)
+            reach = max(0, mod // (2 * 10 ** 16))
+            y = (mod + rng.choice((-1, 1)) * (2 * rng.randint(0, reach) + 1)) // 2
             m = y % mod * modular.inverse(pow(2, q - j, mod), mod) % mod
         if not (1 << 52) <= m < (1 << 53):
             continue
-        biased = q + 1075
-        if not 1 <= biased <= 2046:
-            continue
-        bits = (biased << 52) | (m - (1 << 52))
-        if rng.random() < 0.5:
-            bits |= 1 << 63
-        d_value = probe.bits_double(bits)
-        if not near_boundary(model.Rational(Fraction(d_value))):
+        bits = ((q + 1075) << 52) | (m - (1 << 52)) | (rng.getrandbits(1) << 63)
+        if not near_boundary(model.Rational(Fraction(probe.bits_double(bits)))):
             continue
         out.append(("from_double", [("double", bits)]))
     return out
@@ -374,13 +373,15 @@ def section_from_chars(rng):
     while len(out) < PER_SECTION:
         head = str(rng.randrange(10 ** (DIGITS - 1), 10 ** DIGITS))
         zeros = "0" * rng.randint(0, 300)
-        tail = rng.choice(("5", "5" + zeros, "5" + zeros + "1", "4" + "9" * rng.randint(10, 300),
-                           "0" * rng.randint(10, 300) + "1", "9" * rng.randint(16, 300)))
+        tail = rng.choice(("5", "5" + zeros, "5" + zeros + "1", "4" + "9" * rng.randint(16, 300),
+                           "0" * rng.randint(16, 300) + "1", "9" * rng.randint(16, 300)))
         digits = head + tail
         point = rng.randint(0, len(digits))
         text = ("-" if rng.random() < 0.5 else "") + digits[:point] + "." + digits[point:]
         e = rng.randint(-9900, 9900) - point
         text += f"e{e}"
+        if not near_boundary(model.Rational(reference.parse_text(text))):
+            continue
         out.append(("from_chars", [("text", text.encode())]))
     return out
 

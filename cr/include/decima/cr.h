@@ -61,22 +61,23 @@
  *   - an argument that carries BCD_OVF is taken at its digits (kpmax is
  *     9.99...9E+9999), and a non-zero result then carries BCD_OVF as well.
  *
- * Method. The algebraic functions here are computed exactly: exact wide
- * integers for sums and products, quotients and square roots carried one
- * digit past the 58th with the exact remainder as a sticky digit, modular
- * reduction of powers of ten for fmod and remainder. Rounding is one routine
- * for every function. The library works with at most 288 significant digits
- * (see the headers of its sources for the bounds).
+ * Method. The algebraic functions and the conversions are computed exactly:
+ * exact wide integers for sums and products, quotients and square roots
+ * carried past the 58th digit with the exact remainder as a sticky digit,
+ * modular reduction of powers of ten for fmod and remainder, exact products
+ * by powers of 2 and 5 for the doubles. Functions whose values are not
+ * finite decimals are evaluated with proven error bounds and re-evaluated
+ * with more digits until the rounding is decided, up to 288 significant
+ * digits (about 100 beyond the estimated hardest case); should that not
+ * decide, the result is the rounding of the 288-digit approximation. One
+ * routine rounds for every function.
  *
- * The logarithms, exponentials and power evaluate their value with a proven
- * error bound, first to about 89 digits, then at 108, 144, 216 and 288
- * digits, until the bound decides the rounding; their exact cases (stated
- * per function) are found before, and every other exact value lies off the
- * rounding boundaries, so that a precision that decides exists. No argument
- * is known to need more than 144 digits (the estimate for the hardest one is
- * about 125); should 288 not decide, the result is the rounding of the last
- * evaluation's midpoint, which can then be wrong only for an exact value
- * within about 10^-285 of a rounding boundary, relative to it.
+ * The logarithms, exponentials and power evaluate first to about 89 digits,
+ * then to about 143 (for the precisions of 108 and 144 digits), then at 216
+ * and 288; their exact cases (stated per function) are found before, and
+ * every other exact value lies off the rounding boundaries, so that a
+ * precision that decides exists. No argument is known to need more than
+ * the 143 digits (the estimate for the hardest one is about 125).
  */
 #ifndef DECIMA_CR_H
 #define DECIMA_CR_H
