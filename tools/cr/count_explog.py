@@ -15,7 +15,7 @@ def main(paths):
                 if line.startswith("desc: Trigger:"):
                     m = re.search(r"Client Request: (\S+)", line)
                     trigger = m.group(1) if m else None
-                elif line.startswith("summary:") or line.startswith("totals:"):
+                elif line.startswith("summary:"):  # the instructions of this dump alone
                     total = int(line.split()[1])
         if trigger is not None and total is not None:
             counts.setdefault(trigger, []).append(total)
