@@ -65,7 +65,7 @@ Ball expm1_ball(const Ball& r, int digits) {
 // midpoint (any integer near it keeps |t - n ln 10| <= 1.2).
 Ball exp_ball(const Ball& t, int digits) {
     const int w = digits + kGuard;
-    const Reduced red = reduce(reduction_input(t.mid));
+    const Reduced<5> red = reduce<5>(reduction_input<5>(t.mid));
     const int64_t n = t.mid.negative ? -red.n : red.n;
     const Ball ln10 = constant_ball(Constant::ln10, w + 6);
     const Ball r = ball::sub(t, ball::mul_int(ln10, n, w + 6), w);
@@ -115,28 +115,28 @@ Ball log1p_series_ball(const Ball& u, int w) {
                        radius::div(radius::mul(radius::mul(power, b), Radius{2, 0}), Radius{static_cast<uint64_t>(m + 1), 0}));
 }
 
-// One Newton step from y0, the first stage's ln m': ln m' = y0 + ln(1 + u)
+// One Newton step from y0, a fixed-point stage's ln m': ln m' = y0 + ln(1 + u)
 // with u = m' e^-y0 - 1 = (z - E) / (1 + E), z = m' - 1 exactly and E =
 // expm1(y0), an identity for any y0; E carries its relative precision, so
-// the result keeps one even where m' is close to 1. With the first stage's
-// |u| near 10^-82, the series takes at most 4 terms.
-Ball ln_ball(const LnFirstStage& first, int digits) {
+// the result keeps one even where m' is close to 1. With a stage's |u| near
+// its relative radius (10^-83, 10^-137), the series takes at most 4 terms.
+Ball ln_ball(const LnStage& stage, int digits) {
     const int w = digits + kGuard;
-    Ball y0 = first.ln_mantissa;
+    Ball y0 = stage.ln_mantissa;
     y0.rad = Radius{};
     const Ball one = exact_integer(1);
     const Ball e = expm1_ball(y0, w);
-    const Ball z = ball::sub(ball::exact(first.mantissa), one, kBallDigits);  // exact: 59 digits
+    const Ball z = ball::sub(ball::exact(stage.mantissa), one, kBallDigits);  // exact: 59 digits
     const Ball u = ball::div(ball::sub(z, e, w), ball::add(one, e, w), w);
     const Ball lnm = ball::add(y0, log1p_series_ball(u, w), w);
-    if (first.tens == 0) return lnm;
+    if (stage.tens == 0) return lnm;
     const Ball ln10 = constant_ball(Constant::ln10, w + 6);
-    return ball::add(ball::mul_int(ln10, first.tens, w + 6), lnm, w);
+    return ball::add(ball::mul_int(ln10, stage.tens, w + 6), lnm, w);
 }
 
-Ball log10_ball(const LnFirstStage& first, int digits) {
+Ball log10_ball(const LnStage& stage, int digits) {
     const int w = digits + kGuard;
-    return ball::mul(ln_ball(first, digits + 2), constant_ball(Constant::log10e, w), w);
+    return ball::mul(ln_ball(stage, digits + 2), constant_ball(Constant::log10e, w), w);
 }
 
 }  // namespace decima::internal::cr::explog

@@ -24,13 +24,13 @@ Ball exp_ball(const Ball& t, int digits);
 // 10^x for a finite x with |x| < 10000.
 Ball exp10_ball(const Operand& x, int digits);
 
-// ln x from what the first stage found (its exact m' and e', and its value
-// of ln m' as the starting point of one Newton step), for the x it was run
-// on.
-Ball ln_ball(const LnFirstStage& first, int digits);
+// ln x from what a fixed-point stage found (its exact m' and e', and its
+// value of ln m' as the starting point of one Newton step), for the x it
+// was run on.
+Ball ln_ball(const LnStage& stage, int digits);
 
 // log10 x = ln x log10 e.
-Ball log10_ball(const LnFirstStage& first, int digits);
+Ball log10_ball(const LnStage& stage, int digits);
 
 }  // namespace decima::internal::cr::explog
 

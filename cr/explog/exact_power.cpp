@@ -50,6 +50,18 @@ int strip_factor(Integer& c, uint64_t prime, int most) {
 
 bool is_one(const Integer& c) { return c.size == 1 && c.limb[0] == 1; }
 
+// The number of trailing zero digits of c > 0.
+int trailing_zeros(const Integer& c) {
+    int n = 0;
+    int i = 0;
+    while (c.limb[i] == 0) {
+        ++i;
+        n += limb::kDigits;
+    }
+    for (uint64_t v = c.limb[i]; limb::split(v, 1).low == 0; v = limb::split(v, 1).high) ++n;
+    return n;
+}
+
 // n = n f unless that passes 59 digits.
 bool multiply_within(Integer& n, const Integer& f) {
     WideInt<8> product;
@@ -114,7 +126,7 @@ bool exact_root(Integer& c, int64_t i, int64_t j) {
 bool exact_power(const Operand& x, const Operand& y, Decimal<4>& power) {
     // y = +-Y 10^ye with 10 not dividing Y; t fraction digits.
     Integer yc = y.digits;
-    const int y_zeros = wide::trailing_zeros(yc);
+    const int y_zeros = trailing_zeros(yc);
     wide::shift_down(yc, yc, y_zeros);
     const int64_t ye = y.unit_exponent() + y_zeros;
     const int64_t t = ye < 0 ? -ye : 0;
@@ -125,7 +137,7 @@ bool exact_power(const Operand& x, const Operand& y, Decimal<4>& power) {
 
     // x = c 10^k with 10 not dividing c; x = 2^A 5^B c'.
     Integer c = x.digits;
-    const int x_zeros = wide::trailing_zeros(c);
+    const int x_zeros = trailing_zeros(c);
     wide::shift_down(c, c, x_zeros);
     const int64_t k = x.unit_exponent() + x_zeros;
     const int64_t a = strip_factor(c, 2, 1000) + k;

@@ -7,73 +7,60 @@ namespace decima::internal::cr::explog {
 namespace {
 
 // e^v or e^(-v) for 0 <= v <= 5.0001 10^-7 by its series to the term in
-// v^12, within 3 units of 10^-89.
+// v^K (K = StageTables<N>::exp_terms), within 3 units.
 //
-// The tail beyond v^12 is below v^13 / 13! < 2 10^-92. Horner's rule
-// computes acc_k = c_k +- v acc_(k+1) with c_k = 1/k!; an error e in acc_k
-// reaches the sum as v^k e. The steps run at M limbs where v^k times four
-// units of Fixed<M> stays below 0.01 units of 10^-89 (k >= 12 at one limb,
-// k >= 9 at two, k >= 7 at three, k >= 4 at four: v^k <= 2.5
-// 10^(18 M - 93)); the last four steps at five limbs cost at most 2.5 units
-// each (the table's half unit and the product's two), the first of them
-// reaching the sum whole and the others times v. In all: 2.5 + 9 x 0.01 +
-// 0.002 + (tiny) < 3.
-Fixed<5> exp_series(bool negative, const Fixed<5>& v) {
-    const Fixed<5>* c = kInverseFactorials;
-    static_assert(kExpTerms == 12);
-    const Fixed<1> a12 = fixed::resized<1>(c[12]);
-    Fixed<2> a2 = fixed::horner_step<2>(c[11], v, fixed::resized<2>(a12), negative);
-    a2 = fixed::horner_step<2>(c[10], v, a2, negative);
-    a2 = fixed::horner_step<2>(c[9], v, a2, negative);
-    Fixed<3> a3 = fixed::horner_step<3>(c[8], v, fixed::resized<3>(a2), negative);
-    a3 = fixed::horner_step<3>(c[7], v, a3, negative);
-    Fixed<4> a4 = fixed::horner_step<4>(c[6], v, fixed::resized<4>(a3), negative);
-    a4 = fixed::horner_step<4>(c[5], v, a4, negative);
-    a4 = fixed::horner_step<4>(c[4], v, a4, negative);
-    Fixed<5> a5 = fixed::horner_step<5>(c[3], v, fixed::resized<5>(a4), negative);
-    a5 = fixed::horner_step<5>(c[2], v, a5, negative);
-    a5 = fixed::horner_step<5>(c[1], v, a5, negative);
-    return fixed::horner_step<5>(c[0], v, a5, negative);
+// The tail beyond v^K is below a hundredth of a unit (the tables' check).
+// Horner's rule computes acc_k = c_k +- v acc_(k+1) with c_k = 1/k!; an
+// error e in acc_k reaches the sum as v^k e. The steps run at fewer limbs
+// where v^k times their four units stays below 0.01 units (fixed::term_limbs),
+// and the last four or so at N limbs cost at most 2.5 units each (the
+// table's half unit and the product's two), the first of them reaching the
+// sum whole and the others times v. In all below 2.5 + 0.2 + 0.01 < 3.
+template <int N>
+Fixed<N> exp_series(bool negative, const Fixed<N>& v) {
+    return fixed::series<N, 0, StageTables<N>::exp_terms>(StageTables<N>::inverse_factorials, v, negative);
 }
 
 }  // namespace
 
-Reduced reduce(const ReductionInput& t) {
-    constexpr int kTop = 5;
-    // floor(|t| 10^13) = floor(T / 10^82): limb 5 has weight 10^90.
-    const uint64_t t13 = t.limb[kTop] * limb::pow10(8) + limb::split(t.limb[4], 10).high;
+template <int N>
+Reduced<N> reduce(const ReductionInput<N>& t) {
+    // floor(|t| 10^13) = floor(T / 10^(18 N - 8)): the top limb has weight
+    // 10^(18 N), |t| < 24000 keeps it below 2.4 10^9.
+    const uint64_t t13 = t.limb[N] * limb::pow10(8) + limb::split(t.limb[N - 1], 10).high;
     // q = t13 K / 2^108 lies within 10^-12 below |t| / ln 10 (t13 is cut by
     // less than 10^-13, K by less than one unit in 2^63); n = round(q), so
     // that |t| - n ln 10 is at most ln 10 (1/2 + 10^-12) < 1.1514.
     const uint64_t q44 = limb::mul_high(t13, kReductionMultiplier);  // q 2^44
-    Reduced out;
+    Reduced<N> out;
     out.n = static_cast<int64_t>((q44 + (uint64_t{1} << 43)) >> 44);
-    // n L, L = ln 10 to the nearest unit of 10^-95: n <= 10 500 keeps it in
-    // six limbs and within 5250 units of n ln 10.
-    uint64_t nl[6];
+    // n L, L = ln 10 to the nearest unit of 10^-(18 N + 5): n <= 10 500
+    // keeps it in N + 1 limbs and within 5250 of those units of n ln 10.
+    const uint64_t* ln10 = StageTables<N>::ln10_reduction;
+    uint64_t nl[N + 1];
     uint64_t carry = 0;
-    for (int i = 0; i < 6; ++i) {
-        const limb::Split p = limb::mul_add(kLn10Reduction[i], static_cast<uint64_t>(out.n), carry);
+    for (int i = 0; i <= N; ++i) {
+        const limb::Split p = limb::mul_add(ln10[i], static_cast<uint64_t>(out.n), carry);
         nl[i] = p.low;
         carry = p.high;
     }
     assert(carry == 0);
-    // d = |T - n L|, then r = floor(d / 10^6) in units of 10^-89.
+    // d = |T - n L|, then r = floor(d / 10^6) in units of Fixed<N>.
     int order = 0;
-    for (int i = kTop; i >= 0 && order == 0; --i) {
+    for (int i = N; i >= 0 && order == 0; --i) {
         if (t.limb[i] != nl[i]) order = t.limb[i] < nl[i] ? -1 : 1;
     }
     out.r_negative = order < 0;
     const uint64_t* hi = order < 0 ? nl : t.limb;
     const uint64_t* lo = order < 0 ? t.limb : nl;
-    uint64_t d[6];
+    uint64_t d[N + 1];
     uint64_t borrow = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i <= N; ++i) {
         d[i] = hi[i];
         borrow = limb::sub_with_borrow(d[i], lo[i], borrow);
     }
-    assert(borrow == 0 && d[kTop] < limb::pow10(6));
-    for (int i = 0; i < 5; ++i) {
+    assert(borrow == 0 && d[N] < limb::pow10(6));
+    for (int i = 0; i < N; ++i) {
         const uint64_t above = limb::split(d[i + 1], 6).low;
         out.r.limb[i] = limb::split(d[i], 6).high + above * limb::pow10(12);
     }
@@ -92,8 +79,10 @@ Reduced reduce(const ReductionInput& t) {
 // within 3 units of e^(+-u) <= 1.0000006: E1 E2 is within 2 + 3.17/2 +
 // 1.0051/2 < 4.09 units, times E3 within 2 + 4.09 1.00006 + 3.19/2 < 7.69,
 // times the series within 2 + 7.69 1.0000006 + 3.19 x 3 < 19.3.
-Fixed<5> exp_fixed(bool negative, const Fixed<5>& r) {
-    const uint64_t top = r.limb[4];
+template <int N>
+Fixed<N> exp_fixed(bool negative, const Fixed<N>& r) {
+    using T = StageTables<N>;
+    const uint64_t top = r.limb[N - 1];
     assert(top <= 115150000000000000u);
     const int64_t j1 = static_cast<int64_t>(limb::split(top + 500000000000000u, 15).high);
     int64_t s = static_cast<int64_t>(top) - j1 * 1000000000000000;
@@ -101,57 +90,63 @@ Fixed<5> exp_fixed(bool negative, const Fixed<5>& r) {
     s -= j2 * 10000000000000;
     const int64_t j3 = fixed::nearest_multiple(s, 11);
     s -= j3 * 100000000000;
-    Fixed<5> v = r;
+    Fixed<N> v = r;
     bool u_negative = negative;
     if (s >= 0) {
-        v.limb[4] = static_cast<uint64_t>(s);
+        v.limb[N - 1] = static_cast<uint64_t>(s);
     } else {
-        // u = -(|s| 10^72 - the lower limbs) for a positive r.
-        v.limb[4] = 0;
-        Fixed<5> whole{};
-        whole.limb[4] = static_cast<uint64_t>(-s);
+        // u = -(|s| 10^(18 (N - 1)) - the lower limbs) for a positive r.
+        v.limb[N - 1] = 0;
+        Fixed<N> whole{};
+        whole.limb[N - 1] = static_cast<uint64_t>(-s);
         v = fixed::sub(whole, v);
         u_negative = !negative;
     }
     const int64_t sign = negative ? -1 : 1;
-    Fixed<5> p = kExpHundredths[sign * j1 + kHundredths];
-    if (j2 != 0) p = fixed::mul(p, kExpTenThousandths[sign * j2 + kTenThousandths]);
-    if (j3 != 0) p = fixed::mul(p, kExpMillionths[sign * j3 + kMillionths]);
-    return fixed::mul(p, exp_series(u_negative, v));
+    Fixed<N> p = T::hundredths[sign * j1 + kHundredths];
+    if (j2 != 0) p = fixed::mul(p, T::ten_thousandths[sign * j2 + kTenThousandths]);
+    if (j3 != 0) p = fixed::mul(p, T::millionths[sign * j3 + kMillionths]);
+    return fixed::mul(p, exp_series<N>(u_negative, v));
 }
 
-Ball ball_of_fixed(bool negative, const Fixed<5>& p, int64_t scale, uint64_t radius_units) {
+template <int N>
+Ball ball_of_fixed(bool negative, const Fixed<N>& p, int64_t scale, uint64_t radius_units) {
+    constexpr int kUnit = 18 * N - 1;
     Ball b;
     b.mid.negative = negative;
-    for (int i = 0; i < 5; ++i) b.mid.coefficient.limb[i] = p.limb[i];
-    b.mid.coefficient.size = 5;
+    for (int i = 0; i < N; ++i) b.mid.coefficient.limb[i] = p.limb[i];
+    b.mid.coefficient.size = N;
     wide::trim(b.mid.coefficient);
-    b.mid.exponent = scale - 89;
-    b.rad = radius::up(radius_units, scale - 89);
+    b.mid.exponent = scale - kUnit;
+    b.rad = radius::up(radius_units, scale - kUnit);
     return b;
 }
 
-// e^x = 10^(+-n) e^(+-r). reduce() takes |x| at 10^-95, cut below by less
-// than one unit (10^-6 of a unit of r); r is then within 1.006 units of
-// 10^-89, which moves e^r <= 3.17 by less than 3.2 units; with the 20 of
-// exp_fixed, 24 units of 10^-89 bound the error. e^r >= 0.31, so the
-// relative radius is below 10^-87.
-Ball exp_first_stage(const Operand& x) {
-    const Reduced red = reduce(reduction_input(decimal_of<4>(x)));
-    const Fixed<5> p = exp_fixed(x.negative != red.r_negative, red.r);
-    return ball_of_fixed(false, p, x.negative ? -red.n : red.n, 24);
+// e^x = 10^(+-n) e^(+-r). reduce() takes |x| at 10^-(18 N + 5), cut below
+// by less than one unit there (10^-6 of a unit of r); r is then within 1.006
+// units, which moves e^r <= 3.17 by less than 3.2 units; with the 20 of
+// exp_fixed, 24 units bound the error. e^r >= 0.31, so the relative radius
+// is below 7.8 10^-(18 N - 2).
+template <int N>
+Ball exp_stage(const Operand& x) {
+    const Reduced<N> red = reduce<N>(reduction_input<N>(decimal_of<4>(x)));
+    const Fixed<N> p = exp_fixed<N>(x.negative != red.r_negative, red.r);
+    return ball_of_fixed<N>(false, p, x.negative ? -red.n : red.n, 24);
 }
 
 // 10^x = 10^(+-n) 10^(+-f) with n = round(|x|) and |f| <= 1/2 exact; r =
-// f ln 10 <= 1.1513 on Fixed<5>: f cut to 89 digits (by less than one unit,
-// and only when |x| < 10^-32), times the table's ln 10 (half a unit), cut by
-// the product (two units): within 2.31 + 0.25 + 2 < 4.6 units, which moves
-// e^r <= 3.17 by less than 14.6 units; with exp_fixed's 20, 35 units.
-Ball exp10_first_stage(const Operand& x) {
-    // |x| = I + F with F the fraction digits, in units of 10^-89.
+// f ln 10 <= 1.1513 on Fixed<N>: f cut to Fixed<N> (by less than one unit,
+// and only when |x| < 10^-(18 N - 59)), times the table's ln 10 (half a
+// unit), cut by the product (two units): within 2.31 + 0.25 + 2 < 4.6
+// units, which moves e^r <= 3.17 by less than 14.6 units; with exp_fixed's
+// 20, 35 units, below 1.2 10^-(18 N - 3) of e^r >= 0.31.
+template <int N>
+Ball exp10_stage(const Operand& x) {
+    constexpr int kUnit = 18 * N - 1;
+    // |x| = I + F with F the fraction digits, in units of Fixed<N>.
     const int fraction_digits = kDigits - 1 - x.exponent;  // of the 58
     uint64_t integer = 0;
-    Fixed<5> f{};
+    Fixed<N> f{};
     {
         WideInt<4> frac = x.digits;
         if (fraction_digits < kDigits) {
@@ -162,31 +157,38 @@ Ball exp10_first_stage(const Operand& x) {
             wide::shift_up(shifted, whole, fraction_digits);
             wide::sub(frac, x.digits, shifted);
         }
-        // frac 10^-fraction_digits in units of 10^-89.
-        WideInt<5> units;
-        if (fraction_digits <= 89) {
-            wide::shift_up(units, frac, 89 - fraction_digits);
+        WideInt<N + 1> units;
+        if (fraction_digits <= kUnit) {
+            wide::shift_up(units, frac, kUnit - fraction_digits);
         } else {
-            wide::shift_down(units, frac, fraction_digits - 89);
+            wide::shift_down(units, frac, fraction_digits - kUnit);
         }
         for (int i = 0; i < units.size; ++i) f.limb[i] = units.limb[i];
     }
     // f > 1/2: n = I + 1 and f - 1.
-    const Fixed<5> half = [] {
-        Fixed<5> h{};
-        h.limb[4] = 5 * limb::pow10(limb::kDigits - 2);
-        return h;
-    }();
+    Fixed<N> half{};
+    half.limb[N - 1] = 5 * limb::pow10(limb::kDigits - 2);
     bool f_negative = false;
     if (fixed::compare(f, half) > 0) {
-        f = fixed::sub(fixed::of_integer<5>(1), f);
+        f = fixed::sub(fixed::of_integer<N>(1), f);
         f_negative = true;
         ++integer;
     }
-    const Fixed<5> r = fixed::mul(f, kLn10);
-    const Fixed<5> p = exp_fixed(x.negative != f_negative, r);
+    const Fixed<N> r = fixed::mul(f, *StageTables<N>::ln10);
+    const Fixed<N> p = exp_fixed<N>(x.negative != f_negative, r);
     const int64_t n = static_cast<int64_t>(integer);
-    return ball_of_fixed(false, p, x.negative ? -n : n, 35);
+    return ball_of_fixed<N>(false, p, x.negative ? -n : n, 35);
 }
+
+template Reduced<5> reduce<5>(const ReductionInput<5>&);
+template Reduced<8> reduce<8>(const ReductionInput<8>&);
+template Fixed<5> exp_fixed<5>(bool, const Fixed<5>&);
+template Fixed<8> exp_fixed<8>(bool, const Fixed<8>&);
+template Ball ball_of_fixed<5>(bool, const Fixed<5>&, int64_t, uint64_t);
+template Ball ball_of_fixed<8>(bool, const Fixed<8>&, int64_t, uint64_t);
+template Ball exp_stage<5>(const Operand&);
+template Ball exp_stage<8>(const Operand&);
+template Ball exp10_stage<5>(const Operand&);
+template Ball exp10_stage<8>(const Operand&);
 
 }  // namespace decima::internal::cr::explog

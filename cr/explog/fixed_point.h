@@ -1,10 +1,11 @@
-// Fixed<M>: the fixed-point numbers of the first stage of the exponentials
-// and logarithms. A value is a non-negative number below 10 held as M limbs
-// of 18 digits (the substrate's base 10^18), least significant first, in
-// units of 10^-(18 M - 1): the top limb holds the units digit and the first
-// 17 fraction digits. The first stage works in Fixed<5> (89 fraction
-// digits); its series take fewer limbs for the terms whose weight lets them
-// (Fixed<M> for M < 5 has the same top limb and fewer below it).
+// Fixed<M>: the fixed-point numbers of the stages of the exponentials and
+// logarithms. A value is a non-negative number below 10 held as M limbs of
+// 18 digits (the substrate's base 10^18), least significant first, in units
+// of 10^-(18 M - 1): the top limb holds the units digit and the first 17
+// fraction digits. The first stage works in Fixed<5> (89 fraction digits),
+// the second in Fixed<8> (143); their series take fewer limbs for the terms
+// whose weight lets them (Fixed<M> for a smaller M has the same top limb
+// and fewer below it).
 //
 // Every operation here is exact but the product, which is cut toward zero
 // by less than two units of its last place (mul).
@@ -192,14 +193,50 @@ inline int64_t nearest_multiple(int64_t s, int d) {
 }
 
 // One step of Horner's rule at M limbs, c + v acc or c - v acc (the series
-// use it where the difference is positive), for c and v given at five
-// limbs: cutting c and v to M limbs and the product cost together less than
-// four units of Fixed<M> (for acc below 1.01).
-template <int M>
-Fixed<M> horner_step(const Fixed<5>& c, const Fixed<5>& v, const Fixed<M>& acc, bool subtract) {
+// use it where the difference is positive), for c and v given at N >= M
+// limbs: cutting c and v to M limbs and the product cost together at most
+// four units of Fixed<M> (for acc at most 1).
+template <int M, int N>
+Fixed<M> horner_step(const Fixed<N>& c, const Fixed<N>& v, const Fixed<M>& acc, bool subtract) {
     const Fixed<M> term = mul(resized<M>(v), acc);
     const Fixed<M> coefficient = resized<M>(c);
     return subtract ? sub(coefficient, term) : add(coefficient, term);
+}
+
+// The limbs at which Horner's rule may take a step whose error reaches the
+// sum times v^power, for v <= 5.013 10^-7 (the stages' series arguments),
+// when four units of Fixed<M> times v^power must stay below a hundredth of
+// a unit of Fixed<N>: 18 (N - M) <= 6.2999 power - 2.603, so M = N -
+// floor((6.2999 power - 2.603) / 18), at least one limb.
+template <int N>
+constexpr int term_limbs(int power) {
+    const int numerator = 6299 * power - 2603;
+    const int drop = numerator > 0 ? numerator / 18000 : 0;
+    return N - drop >= 1 ? N - drop : 1;
+}
+
+// Horner's rule for sum_(k=First..K) c[k] (-+v)^(k - First) from the
+// accumulator of the coefficient above K: acc = c[k] +- v acc down to
+// c[First], each step at the limbs its power allows, the accumulator
+// widened exactly between them.
+template <int N, int First, int K, int M>
+Fixed<N> horner(const Fixed<N>* c, const Fixed<N>& v, const Fixed<M>& acc, bool subtract) {
+    constexpr int L = term_limbs<N>(K - First);
+    static_assert(L >= M);
+    const Fixed<L> next = horner_step<L>(c[K], v, resized<L>(acc), subtract);
+    if constexpr (K == First) {
+        static_assert(L == N);
+        return next;
+    } else {
+        return horner<N, First, K - 1, L>(c, v, next, subtract);
+    }
+}
+
+// sum_(k=First..K) c[k] (-v)^(k - First) (subtract) or c[k] v^(k - First).
+template <int N, int First, int K>
+Fixed<N> series(const Fixed<N>* c, const Fixed<N>& v, bool subtract) {
+    constexpr int L = term_limbs<N>(K - First);
+    return horner<N, First, K - 1, L>(c, v, resized<L>(c[K]), subtract);
 }
 
 }  // namespace fixed

@@ -33,6 +33,17 @@ inline int round_beyond_range(bool huge, bool negative, decima_rounding mode, un
     return round_exact(negative, c, huge ? 10100 : -10100, true, mode, markers, r);
 }
 
+// (-1)^negative m 10^e exactly, for m < 10^18 (zero for m = 0).
+inline int round_small(bool negative, uint64_t m, int64_t e, decima_rounding mode, unsigned char markers,
+                       bcdnum* r) {
+    WideInt<4> c{};
+    if (m != 0) {
+        c.limb[0] = m;
+        c.size = 1;
+    }
+    return round_exact(negative, c, e, false, mode, markers, r);
+}
+
 // An exact value.
 template <int N>
 int round_decimal(const Decimal<N>& d, decima_rounding mode, unsigned char markers, bcdnum* r) {

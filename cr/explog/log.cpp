@@ -1,6 +1,6 @@
-// decima_log and decima_log10: the first stage (ln_stage.h) at the ladder's
-// first rung, one Newton step in ball arithmetic from it (ball_stage.h) at
-// the others.
+// decima_log and decima_log10: the fixed-point stages (ln_stage.h) and one
+// Newton step in ball arithmetic from the deepest of them (ball_stage.h)
+// up the retry ladder (stage_ladder.h).
 //
 // Exact cases: ln x is rational only at x = 1 (for an algebraic ln x != 0,
 // x = e^(ln x) would be transcendental), and log10 x only at the powers of
@@ -8,6 +8,12 @@
 // an irrational log10 x is transcendental, by Gelfond and Schneider, as x =
 // 10^(log10 x) is algebraic). Every other result lies off the rounding
 // boundaries, which are rational, and the loop ends.
+//
+// Depth: the committed hard cases needed the first stage alone; the sweeps
+// at DECIMA_SWEEP_SCALE=20 needed the second (the rung of 108 digits) for
+// log now and then (x = 1 + a 10^-57 for a small a, where ln x = a 10^-57 -
+// a^2/2 10^-114 + ... lies within 10^-114 of a boundary) and the first
+// stage alone for log10.
 #include "arith/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/explog.h"
@@ -15,6 +21,7 @@
 #include "constants/constants.h"
 #include "explog/ln_stage.h"
 #include "explog/operand_kinds.h"
+#include "explog/stage_ladder.h"
 
 namespace decima::internal::cr::explog {
 
@@ -29,30 +36,54 @@ int special(const Operand& x, bcdnum* r) {
     return -1;
 }
 
-template <class Stage, class Later>
-int logarithm(const Operand& x, Stage stage, Later later, decima_rounding mode, unsigned char markers, bcdnum* r,
-              RetryStats* stats, int first_rung) {
-    LnFirstStage first;
-    bool have_first = false;
-    auto evaluate = [&](int digits) {
-        if (!have_first) {
-            first = ln_first_stage(x);
-            have_first = true;
-        }
-        return digits == kLadder[0] ? stage(first) : later(first, digits);
-    };
+// The stages up the ladder, of ln x or (common) of log10 x; the ball
+// evaluation starts its Newton step from the deepest stage computed.
+template <bool Common>
+int logarithm(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
+              int first_rung) {
+    LnStage deepest;
+    bool have_deepest = false;
+    StageLadder evaluate(
+        [&] {
+            deepest = ln_stage<5>(x);
+            have_deepest = true;
+            return Common ? log10_stage<5>(deepest) : deepest.ln;
+        },
+        [&] {
+            deepest = ln_stage<8>(x);
+            have_deepest = true;
+            return Common ? log10_stage<8>(deepest) : deepest.ln;
+        },
+        [&](int digits) {
+            if (!have_deepest) {
+                deepest = ln_stage<5>(x);
+                have_deepest = true;
+            }
+            return Common ? log10_ball(deepest, digits) : ln_ball(deepest, digits);
+        });
     return round_or_retry(evaluate, mode, markers, r, stats, first_rung);
 }
 
 }  // namespace
 
+// A stage's ln x (relative radius below 2 10^-(18 N - 7)) times log10 e at
+// 18 N + 10 digits (a unit of its last digit), the product cut there: a
+// relative radius below 3 10^-(18 N - 7).
+template <int N>
+Ball log10_stage(const LnStage& stage) {
+    constexpr int kKept = 18 * N + 10;
+    return ball::mul(stage.ln, constant_ball(Constant::log10e, kKept), kKept);
+}
+
+template Ball log10_stage<5>(const LnStage&);
+template Ball log10_stage<8>(const LnStage&);
+
 int log_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
                 int first_rung) {
     const int s = special(x, r);
     if (s >= 0) return s;
-    if (is_unit(x)) return round_decimal(Decimal<1>{}, mode, markers, r);  // ln 1 = 0
-    return logarithm(
-        x, [](const LnFirstStage& first) { return first.ln; }, ln_ball, mode, markers, r, stats, first_rung);
+    if (is_unit(x)) return round_small(false, 0, 0, mode, markers, r);  // ln 1 = 0
+    return logarithm<false>(x, mode, markers, r, stats, first_rung);
 }
 
 int log10_rounded(const Operand& x, decima_rounding mode, unsigned char markers, bcdnum* r, RetryStats* stats,
@@ -61,18 +92,9 @@ int log10_rounded(const Operand& x, decima_rounding mode, unsigned char markers,
     if (s >= 0) return s;
     if (is_power_of_ten(x)) {
         const int64_t n = x.exponent;
-        return round_decimal(Decimal<1>{n < 0, wide::from_u64<1>(static_cast<uint64_t>(n < 0 ? -n : n)), 0}, mode,
-                             markers, r);
+        return round_small(n < 0, static_cast<uint64_t>(n < 0 ? -n : n), 0, mode, markers, r);
     }
-    // The first stage's ln x (relative radius below 2.5 10^-82) times
-    // log10 e at 100 digits (a unit of its last digit): a relative radius
-    // below 3 10^-82.
-    return logarithm(
-        x,
-        [](const LnFirstStage& first) {
-            return ball::mul(first.ln, constant_ball(Constant::log10e, 100), 100);
-        },
-        log10_ball, mode, markers, r, stats, first_rung);
+    return logarithm<true>(x, mode, markers, r, stats, first_rung);
 }
 
 }  // namespace decima::internal::cr::explog

@@ -81,10 +81,10 @@ int exact_factorial(uint64_t n, decima_rounding mode, unsigned char markers, bcd
 // which is at least 0.31), and e^(t - mid) within 1.01 rad of 1.
 Ball exp_first(const Ball& t) {
     if (t.rad.is_infinite() || radius::compare(t.rad, Radius{1, -3}) >= 0) return ball::widen(Ball{}, Radius::infinite());
-    const explog::Reduced red = explog::reduce(explog::reduction_input(t.mid));
+    const explog::Reduced<5> red = explog::reduce(explog::reduction_input<5>(t.mid));
     const explog::Fixed<5> p = explog::exp_fixed(t.mid.negative != red.r_negative, red.r);
     const int64_t n = t.mid.negative ? -red.n : red.n;
-    Ball e = explog::ball_of_fixed(false, p, n, 24);
+    Ball e = explog::ball_of_fixed<5>(false, p, n, 24);
     if (!t.rad.is_zero()) {
         e.rad = radius::add(e.rad, radius::mul(radius::add(radius::magnitude_up(e.mid), e.rad),
                                                radius::mul(t.rad, Radius{101, -2})));

@@ -124,7 +124,7 @@ Ball ball_of(bool negative, const Fixed<5>& f, int64_t scale, uint64_t err) {
         b.rad = Radius::infinite();
         return b;
     }
-    return explog::ball_of_fixed(negative, f, scale, err);
+    return explog::ball_of_fixed<5>(negative, f, scale, err);
 }
 
 Fixed<5> shifted_down(const Fixed<5>& x, int k) {
@@ -155,7 +155,7 @@ Fixed<5> square_of(const Operand& x) {
 // generator, u^7 / 15 for atanh's). A unit of u moves the sums by at most
 // their derivatives in u: 1/6, 1/2, 1/6 and 1/3 (up to a hair).
 Fixed<5> even_series(const Fixed<5>& u, bool odd) {
-    const Fixed<5>* c = explog::kInverseFactorials;
+    const Fixed<5>* c = explog::kInverseFactorials5;
     const int shift = odd ? 1 : 0;
     Fixed<5> acc = c[10 + shift];
     for (int k = 4; k >= 0; --k) acc = fx::horner_step<5>(c[2 * k + shift], u, acc, false);
@@ -169,7 +169,7 @@ Fixed<5> asinh_series(const Fixed<5>& u) {
 }
 
 Fixed<5> atanh_series(const Fixed<5>& u) {
-    const Fixed<5>* c = explog::kInverses;  // 1/k
+    const Fixed<5>* c = explog::kInverses5;  // 1/k
     Fixed<5> acc = c[13];
     for (int k = 5; k >= 0; --k) acc = fx::horner_step<5>(c[2 * k + 1], u, acc, false);
     return acc;
@@ -212,9 +212,9 @@ Ball ln_first(const Ball& v) {
     uint64_t e = 0;
     const Fixed<5> w = fixed_of(v, tens, &e);
     if (e >= kErrorLimit) return ball_of(false, Fixed<5>{}, 0, kErrorLimit);
-    Ball ln_w = explog::ln_of_mantissa(w);
+    Ball ln_w = explog::ln_of_mantissa<5>(w);
     ln_w.rad = radius::add(ln_w.rad, radius::up((e * 316 + 99) / 100, -kUnitDigits));
-    return explog::ln_of_scaled(ln_w, tens);
+    return explog::ln_of_scaled<5>(ln_w, tens);
 }
 
 }  // namespace decima::internal::cr::hyperbolic::first

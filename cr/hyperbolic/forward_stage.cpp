@@ -35,7 +35,7 @@ struct ExpPair {
 };
 
 ExpPair exp_pair(const Operand& x) {
-    const explog::Reduced red = explog::reduce(explog::reduction_input(decimal_of<4>(x)));
+    const explog::Reduced<5> red = explog::reduce(explog::reduction_input<5>(decimal_of<4>(x)));
     const Fixed<5> p = explog::exp_fixed(red.r_negative, red.r);
     Fixed<5> q = explog::exp_fixed(!red.r_negative, red.r);
     ExpPair out;
@@ -51,7 +51,7 @@ ExpPair exp_pair(const Operand& x) {
 }
 
 Ball of_fixed(const Fixed<5>& v, int64_t scale, uint64_t err) {
-    return explog::ball_of_fixed(false, v, scale, err);
+    return explog::ball_of_fixed<5>(false, v, scale, err);
 }
 
 // The series form below 10^-7: sinh |x| = |x| Ps, cosh |x| = Pc.

@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
-"""Writes cr/explog/explog_tables.cpp: the tables of the first stage of the
-correctly rounded exponentials and logarithms, from mpmath.
+"""Writes cr/explog/explog_tables.cpp: the tables of the fixed-point stages of
+the correctly rounded exponentials and logarithms, from mpmath.
 
     gen_explog_tables.py            rewrite the file
     gen_explog_tables.py --check    exit 1 when the committed file differs
 
-Every number is a fixed-point value in units of 10^-89, rounded to the
-nearest unit (so within half a unit of the exact value), as five limbs of
-18 digits, least significant first: the form Fixed<5> of
-cr/explog/fixed_point.h. The reduction's ln 10 has one limb more, in units of
-10^-95. The generator checks the ranges that the first stage's proofs take
-from these tables (see cr/explog/exp_stage.cpp and ln_stage.cpp) and stops
-with an assertion when one fails.
+Each stage works in Fixed<N> of cr/explog/fixed_point.h: N limbs of 18
+digits, least significant first, in units of 10^-(18 N - 1); the first
+stage has N = 5 (units of 10^-89), the second N = 8 (10^-143). Every
+number is rounded to the nearest unit of its stage (so within half a unit
+of the exact value). The reduction's ln 10 has one limb more, in units of
+10^-(18 N + 5). The generator checks the ranges that the stages' proofs
+take from these tables (see cr/explog/exp_stage.cpp and ln_stage.cpp) and
+stops with an assertion when one fails.
 """
 import os
 import sys
@@ -23,23 +24,43 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from crtest import generated  # noqa: E402
 
 LIMB_DIGITS = 18
-LIMBS = 5
-UNIT_DIGITS = LIMB_DIGITS * LIMBS - 1  # 89
-REDUCTION_UNIT_DIGITS = 95
+STAGES = (5, 8)  # limbs of each stage
 
 # e^(j / 100), e^(j / 10^4), e^(j / 10^6) for |j| up to these.
 HUNDREDTHS = 116
 TEN_THOUSANDTHS = 101
 MILLIONTHS = 51
-# Series: 1/k! for k <= EXP_TERMS, 1/k for 1 <= k <= LN_TERMS.
-EXP_TERMS = 12
-LN_TERMS = 14
+# The series' arguments: |u| <= 5.0001 10^-7 (exp), |z| <= 5.013 10^-7 (ln).
+EXP_BOUND = mpf("5.0001e-7")
+LN_BOUND = mpf("5.013e-7")
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUT = os.path.join(ROOT, "cr", "explog", "explog_tables.cpp")
 
 
-def units(value, unit_digits=UNIT_DIGITS):
+def unit_digits(n):
+    return LIMB_DIGITS * n - 1
+
+
+def exp_terms(n):
+    """The last power of the exponential's series at stage n: its tail,
+    below u^(K+1) / (K+1)! / (1 - u), under a hundredth of a unit."""
+    k = 1
+    while EXP_BOUND ** (k + 1) / mpmath.factorial(k + 1) / (1 - EXP_BOUND) > mpf(10) ** -(unit_digits(n) + 2):
+        k += 1
+    return k
+
+
+def ln_terms(n):
+    """The last term of the logarithm's series sum (-+z)^(k-1)/k at stage n:
+    its tail, below z^K / (K+1) / (1 - z), under a hundredth of a unit."""
+    k = 1
+    while LN_BOUND ** k / (k + 1) / (1 - LN_BOUND) > mpf(10) ** -(unit_digits(n) + 2):
+        k += 1
+    return k
+
+
+def units(value, unit_digits):
     """value in units of 10^-unit_digits, rounded to nearest (the working
     precision leaves no tie in doubt)."""
     scaled = value * mpf(10) ** unit_digits
@@ -48,7 +69,7 @@ def units(value, unit_digits=UNIT_DIGITS):
     return n
 
 
-def limbs(n, count=LIMBS):
+def limbs(n, count):
     out = []
     for _ in range(count):
         n, limb = divmod(n, 10 ** LIMB_DIGITS)
@@ -57,7 +78,7 @@ def limbs(n, count=LIMBS):
     return out
 
 
-def fixed_literal(n, count=LIMBS):
+def fixed_literal(n, count):
     return "{{" + ", ".join(f"{limb}u" for limb in limbs(n, count)) + "}}"
 
 
@@ -112,34 +133,38 @@ def render():
         "",
     ]
 
-    def table(name, count, values, comment):
+    def table(name, n, values, comment):
         lines.append(f"// {comment}")
-        lines.append(f"const Fixed<5> {name}[{count}] = {{")
+        lines.append(f"const Fixed<{n}> {name}[{len(values)}] = {{")
         for label, value in values:
-            lines.append(f"    {fixed_literal(units(value))},  // {label}")
+            lines.append(f"    {fixed_literal(units(value, unit_digits(n)), n)},  // {label}")
         lines.append("};")
         lines.append("")
 
-    table("kExpHundredths", 2 * HUNDREDTHS + 1,
-          [(f"e^({j}/100)", mpmath.exp(mpf(j) / 100)) for j in range(-HUNDREDTHS, HUNDREDTHS + 1)],
-          f"e^(j/100) for j = -{HUNDREDTHS}..{HUNDREDTHS}.")
-    table("kExpTenThousandths", 2 * TEN_THOUSANDTHS + 1,
-          [(f"e^({j}/10^4)", mpmath.exp(mpf(j) / 10 ** 4)) for j in range(-TEN_THOUSANDTHS, TEN_THOUSANDTHS + 1)],
-          f"e^(j/10^4) for j = -{TEN_THOUSANDTHS}..{TEN_THOUSANDTHS}.")
-    table("kExpMillionths", 2 * MILLIONTHS + 1,
-          [(f"e^({j}/10^6)", mpmath.exp(mpf(j) / 10 ** 6)) for j in range(-MILLIONTHS, MILLIONTHS + 1)],
-          f"e^(j/10^6) for j = -{MILLIONTHS}..{MILLIONTHS}.")
-    table("kInverseFactorials", EXP_TERMS + 1,
-          [(f"1/{k}!", 1 / mpmath.factorial(k)) for k in range(EXP_TERMS + 1)],
-          f"1/k! for k = 0..{EXP_TERMS}.")
-    table("kInverses", LN_TERMS + 1,
-          [("unused", mpf(0))] + [(f"1/{k}", mpf(1) / k) for k in range(1, LN_TERMS + 1)],
-          f"1/k for k = 1..{LN_TERMS} (entry 0 unused).")
+    for n in STAGES:
+        lines.append(f"// --- Fixed<{n}>: units of 10^-{unit_digits(n)} ---")
+        lines.append("")
+        table(f"kExpHundredths{n}", n,
+              [(f"e^({j}/100)", mpmath.exp(mpf(j) / 100)) for j in range(-HUNDREDTHS, HUNDREDTHS + 1)],
+              f"e^(j/100) for j = -{HUNDREDTHS}..{HUNDREDTHS}.")
+        table(f"kExpTenThousandths{n}", n,
+              [(f"e^({j}/10^4)", mpmath.exp(mpf(j) / 10 ** 4)) for j in range(-TEN_THOUSANDTHS, TEN_THOUSANDTHS + 1)],
+              f"e^(j/10^4) for j = -{TEN_THOUSANDTHS}..{TEN_THOUSANDTHS}.")
+        table(f"kExpMillionths{n}", n,
+              [(f"e^({j}/10^6)", mpmath.exp(mpf(j) / 10 ** 6)) for j in range(-MILLIONTHS, MILLIONTHS + 1)],
+              f"e^(j/10^6) for j = -{MILLIONTHS}..{MILLIONTHS}.")
+        k = exp_terms(n)
+        table(f"kInverseFactorials{n}", n, [(f"1/{i}!", 1 / mpmath.factorial(i)) for i in range(k + 1)],
+              f"1/k! for k = 0..{k}.")
+        k = ln_terms(n)
+        table(f"kInverses{n}", n, [("unused", mpf(0))] + [(f"1/{i}", mpf(1) / i) for i in range(1, k + 1)],
+              f"1/k for k = 1..{k} (entry 0 unused).")
+        lines.append(f"// ln 10 in units of 10^-{unit_digits(n)} and, for the reduction, of 10^-{unit_digits(n) + 6}.")
+        lines.append(f"const Fixed<{n}> kLn10_{n} = {fixed_literal(units(mpmath.log(10), unit_digits(n)), n)};")
+        lines.append(f"const uint64_t kLn10Reduction{n}[{n + 1}] = "
+                     f"{fixed_literal(units(mpmath.log(10), unit_digits(n) + 6), n + 1)[1:-1]};")
+        lines.append("")
 
-    lines.append("// ln 10 in units of 10^-89 and, for the reduction, of 10^-95.")
-    lines.append(f"const Fixed<5> kLn10 = {fixed_literal(units(mpmath.log(10)))};")
-    lines.append("const uint64_t kLn10Reduction[6] = "
-                 f"{fixed_literal(units(mpmath.log(10), REDUCTION_UNIT_DIGITS), 6)[1:-1]};")
     k = int(mpmath.floor(mpf(2) ** 108 / (mpmath.log(10) * mpf(10) ** 13)))
     assert 2 ** 63 <= k < 2 ** 64
     lines.append("// floor(2^108 / (10^13 ln 10)): the reduction's estimate of t / ln 10.")

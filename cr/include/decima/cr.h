@@ -72,15 +72,12 @@
  * decide, the result is the rounding of the 288-digit approximation. One
  * routine rounds for every function.
  *
- * The logarithms, exponentials and power evaluate their value with a proven
- * error bound, first to about 89 digits, then at 108, 144, 216 and 288
- * digits, until the bound decides the rounding; their exact cases (stated
- * per function) are found before, and every other exact value lies off the
- * rounding boundaries, so that a precision that decides exists. No argument
- * is known to need more than 144 digits (the estimate for the hardest one is
- * about 125); should 288 not decide, the result is the rounding of the last
- * evaluation's midpoint, which can then be wrong only for an exact value
- * within about 10^-285 of a rounding boundary, relative to it.
+ * The logarithms, exponentials and power evaluate first to about 89 digits,
+ * then to about 143 (for the precisions of 108 and 144 digits), then at 216
+ * and 288; their exact cases (stated per function) are found before, and
+ * every other exact value lies off the rounding boundaries, so that a
+ * precision that decides exists. No argument is known to need more than
+ * the 143 digits (the estimate for the hardest one is about 125).
  */
 #ifndef DECIMA_CR_H
 #define DECIMA_CR_H
