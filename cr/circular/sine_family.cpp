@@ -21,12 +21,13 @@
 // for |x| < 10^-61 are (1/x)(1 -+ x^2/3 ...), the correction below 10^-121.
 //
 // Precision. The first stage's balls are within 10^-69 of the value, so
-// that it leaves about one random argument in 10^11 undecided; what it
-// leaves are results next to a boundary and, most often, cos x or sec x (sin, csc, sin2 in the odd quadrants) of an x next
-// to a multiple of pi/2, which lie within r^2/2 of +-1 for the reduced
-// |r| >= 10^-62. The hard cases and the sweeps needed at most 108 digits for
-// tan and cot and 144 for sin, cos, sec, csc and sin2 (those next to +-1,
-// and the reciprocals of tiny arguments near 10^-44), far below the cap
+// that it leaves about one random argument in 10^11 undecided. What it
+// leaves are results next to a boundary and, most often, cos x and sec x
+// (sin x, csc x and sin2 x in the odd quadrants) of an x next to a multiple
+// of pi/2, which lie within r^2/2 of +-1 for the reduced |r| >= 10^-62. The
+// hard cases and the sweeps needed at most 108 digits for tan and cot, and
+// 144 for sin, cos, sec, csc and sin2 (those next to +-1, and the
+// reciprocals of tiny arguments), far below the cap
 // (tests/cr/circular_internal_test.cpp records it).
 #include "arith/frame.h"
 #include "circular/beside.h"

@@ -176,12 +176,12 @@ public:
                 return digits_at(static_cast<int>(rng_() % 12) - 6, negative);
             case 2: {
                 // 1 - or + a few units of the last digits.
-                std::string s = "0." + std::string(58 - 1 - rng_() % 40, '9');
+                std::string s = "0." + std::string(static_cast<size_t>(58 - 1 - rng_() % 40), '9');
                 while (s.size() < 60) s += static_cast<char>('0' + rng_() % 10);
                 return decima_test::num((negative ? "-" : "") + s);
             }
             case 3: {
-                std::string s = "1." + std::string(rng_() % 50, '0');
+                std::string s = "1." + std::string(static_cast<size_t>(rng_() % 50), '0');
                 while (s.size() < 59) s += static_cast<char>('0' + rng_() % 10);
                 return decima_test::num((negative ? "-" : "") + s);
             }
