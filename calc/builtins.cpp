@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "bcd_gamma.h"
-#include "record_digits.h"
+#include "value_digits.h"
 
 namespace decima_calc {
 namespace {
@@ -169,7 +169,7 @@ const Constant* find_constant(std::string_view name) {
 
 Decimal gamma_of(const Decimal& x) {
     bcdnum r{};
-    decprobe::bcdgamma(&x.record(), &r);
+    decima_records::bcdgamma(&x.record(), &r);
     return Decimal(r);
 }
 

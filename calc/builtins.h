@@ -42,8 +42,8 @@ const Function* find_function(std::string_view name);
 std::span<const Constant> constants();
 const Constant* find_constant(std::string_view name);
 
-// Gamma(x) through the gamma library's bcdgamma, from a result that starts
-// as zero.
+// Gamma(x) through decima_records::bcdgamma, the gamma function decprobe
+// uses, from a result that starts as zero.
 decima::Decimal gamma_of(const decima::Decimal& x);
 
 }  // namespace decima_calc

@@ -8,7 +8,7 @@
 
 #include "builtins.h"
 #include "lexer.h"
-#include "record_digits.h"
+#include "value_digits.h"
 #include "suggest.h"
 
 namespace decima_calc {

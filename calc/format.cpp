@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "record_digits.h"
+#include "value_digits.h"
 #include "sci_text.h"
 
 namespace decima_calc {
@@ -21,8 +21,8 @@ std::string formatted(const decima::Decimal& x, std::chars_format format, int pr
 }
 
 std::string raw_form(const decima::Decimal& x) {
-    char sci[decprobe::kSciBufferSize];
-    decprobe::bcd2sci(&x.record(), sci);
+    char sci[decima_records::kSciBufferSize];
+    decima_records::bcd2sci(&x.record(), sci);
     char flags[8];
     std::snprintf(flags, sizeof flags, " 0x%02X", static_cast<unsigned>(x.record().flags));
     return std::string(sci) + flags;
@@ -32,12 +32,12 @@ std::string raw_form(const decima::Decimal& x) {
 
 std::string format_value(const decima::Decimal& value, const Settings& settings) {
     const decima::Decimal x = settings.digits < kAllDigits ? round_digits(value, settings.digits) : value;
-    const int digits = significant_digits(x.record());
+    const int digits = significant_digits(x);
     switch (settings.notation) {
         case Notation::raw: return raw_form(x);
         case Notation::scientific: return formatted(x, std::chars_format::scientific, digits > 0 ? digits - 1 : 0);
         case Notation::fixed: {
-            const int after_point = digits > 0 ? digits - 1 - decimal_exponent(x.record()) : 0;
+            const int after_point = digits > 0 ? digits - 1 - x.exponent() : 0;
             return formatted(x, std::chars_format::fixed, after_point > 0 ? after_point : 0);
         }
         case Notation::shortest: break;

@@ -54,8 +54,8 @@ void run_values(std::initializer_list<std::pair<const char*, const char*>> cases
 bcdnum rec(const char* text) { return Decimal(text).record(); }
 
 std::string raw(const bcdnum& x) {
-    char sci[decprobe::kSciBufferSize];
-    decprobe::bcd2sci(&x, sci);
+    char sci[decima_records::kSciBufferSize];
+    decima_records::bcd2sci(&x, sci);
     char flags[8];
     std::snprintf(flags, sizeof flags, " 0x%02X", static_cast<unsigned>(x.flags));
     return std::string(sci) + flags;
@@ -97,7 +97,7 @@ bcdnum polynomial(const char* x, std::initializer_list<const char*> coefficients
 bcdnum gamma(const char* x) {
     bcdnum r{};
     const bcdnum a = rec(x);
-    decprobe::bcdgamma(&a, &r);
+    decima_records::bcdgamma(&a, &r);
     return r;
 }
 

@@ -28,7 +28,7 @@ std::string check_normalised(const uint8_t* data, size_t size);
 // operand passed through).
 std::string check_reference(const uint8_t* data, size_t size);
 
-// The driver's text conversions: str2bcd of any text gives a well-formed
+// The programs' text conversions of records: str2bcd of any text gives a well-formed
 // record, and bcd2sci followed by str2bcd gives a normalised record back.
 std::string check_text(const uint8_t* data, size_t size);
 
