@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
 
-#include "value_digits.h"
 #include "sci_text.h"
+#include "value_digits.h"
 
 namespace decima_calc {
 namespace {
@@ -28,10 +29,37 @@ std::string raw_form(const decima::Decimal& x) {
     return std::string(sci) + flags;
 }
 
+constexpr int kTopExponent = 9999;
+
+// The largest magnitude there is: 58 nines at the top exponent.
+bool is_largest_magnitude(const decima::Decimal& x) {
+    if (x.exponent() != kTopExponent) return false;
+    for (const unsigned char d : x.digits()) {
+        if (d != 9) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
+decima::Decimal shown_value(const decima::Decimal& value, const Settings& settings) {
+    if (settings.digits >= kAllDigits) return value;
+    const decima::Decimal r = round_digits(value, settings.digits);
+    // Rounded to fewer digits than 58, only a carry past the top of the range
+    // saturates to 58 nines: show the largest value with the digits asked.
+    if (!is_largest_magnitude(r)) return r;
+    std::string text = r.is_negative() ? "-9" : "9";
+    if (settings.digits > 1) text += "." + std::string(static_cast<std::size_t>(settings.digits - 1), '9');
+    return decima::Decimal(text + "e" + std::to_string(kTopExponent));
+}
+
+bool display_overflows(const decima::Decimal& value, const Settings& settings) {
+    return settings.digits < kAllDigits && !value.is_overflow() &&
+           is_largest_magnitude(round_digits(value, settings.digits));
+}
+
 std::string format_value(const decima::Decimal& value, const Settings& settings) {
-    const decima::Decimal x = settings.digits < kAllDigits ? round_digits(value, settings.digits) : value;
+    const decima::Decimal x = shown_value(value, settings);
     const int digits = significant_digits(x);
     switch (settings.notation) {
         case Notation::raw: return raw_form(x);
