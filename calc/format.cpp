@@ -48,9 +48,14 @@ decima::Decimal shown_value(const decima::Decimal& value, const Settings& settin
     // Rounded to fewer digits than 58, only a carry past the top of the range
     // saturates to 58 nines: show the largest value with the digits asked.
     if (!is_largest_magnitude(r)) return r;
-    std::string text = r.is_negative() ? "-9" : "9";
-    if (settings.digits > 1) text += "." + std::string(static_cast<std::size_t>(settings.digits - 1), '9');
-    return decima::Decimal(text + "e" + std::to_string(kTopExponent));
+    std::string text(r.is_negative() ? "-9" : "9");
+    if (settings.digits > 1) {
+        text.push_back('.');
+        text.append(static_cast<std::size_t>(settings.digits - 1), '9');
+    }
+    text.push_back('e');
+    text.append(std::to_string(kTopExponent));
+    return decima::Decimal(text);
 }
 
 bool display_overflows(const decima::Decimal& value, const Settings& settings) {

@@ -3,13 +3,12 @@
 // saturation, and its log-gamma branch against reference values.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "bcd_gamma.h"
 #include "bcd_text.h"
 #include "gamma.h"
-#include "sci_text.h"
+#include "relative_error.h"
 
 using namespace decima_test;
 using decprobe::BcdFloat;
@@ -47,15 +46,6 @@ TEST(Factorial, TableNegativesAndSaturation) {
         const bcdnum got = *decprobe::factorial(c.n).record();
         EXPECT_TRUE(same_bytes(got, c.want)) << c.n << "!\n   got " << show(got) << "\n  want " << show(c.want);
     }
-}
-
-// |got - want| / |want|, through the library's own subtraction and division.
-double relative_error(const bcdnum& got, const bcdnum& want) {
-    bcdnum diff{};
-    bcdnum ratio{};
-    bcdsub(&got, &want, &diff);
-    bcddiv(&diff, &want, &ratio);
-    return std::fabs(decima_records::bcd2dbl(&ratio));
 }
 
 TEST(Factorial, LargeArgumentsGoThroughLogGamma) {

@@ -2,6 +2,7 @@
 // with arguments and standard input made from the input, the line readers
 // included, over channels in memory that can fail a write or a read, or
 // break a read off as Ctrl-C does.
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>

@@ -3,13 +3,12 @@
 // against reference values.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "bcd_gamma.h"
 #include "bcd_text.h"
-#include "sci_text.h"
+#include "relative_error.h"
 
 using namespace decima_test;
 
@@ -24,15 +23,6 @@ bcdnum with_flags(const bcdnum& x, unsigned flags) {
 }
 
 const bcdnum kPole = with_flags(kpmax, BCD_OVF | BCD_ERR);
-
-// |got - want| / |want|, through the library's own subtraction and division.
-double relative_error(const bcdnum& got, const bcdnum& want) {
-    bcdnum diff{};
-    bcdnum ratio{};
-    bcdsub(&got, &want, &diff);
-    bcddiv(&diff, &want, &ratio);
-    return std::fabs(decima_records::bcd2dbl(&ratio));
-}
 
 bcdnum gamma_of(const std::string& x) {
     bcdnum r;
