@@ -27,6 +27,7 @@ class EditReader final : public LineReader {
 public:
     EditReader(const char* prompt, std::ostream& out)
         : prompt_(prompt), out_(out), editor_(el_init("decima", stdin, stdout, stderr)), history_(history_init()) {
+        if (!ready()) return;
         HistEvent event;
         ::history(history_, &event, H_SETSIZE, kHistoryLines);
         ::history(history_, &event, H_SETUNIQUE, 1);  // a repeated line enters the history once
@@ -38,11 +39,13 @@ public:
         el_source(editor_, nullptr);
     }
     ~EditReader() override {
-        el_end(editor_);
-        history_end(history_);
+        if (editor_ != nullptr) el_end(editor_);
+        if (history_ != nullptr) history_end(history_);
     }
     EditReader(const EditReader&) = delete;
     EditReader& operator=(const EditReader&) = delete;
+
+    bool ready() const { return editor_ != nullptr && history_ != nullptr; }
 
     Status read(std::string& line) override {
         line.clear();
@@ -93,8 +96,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<LineReader> terminal_reader(const char* prompt, InputChannel&, std::ostream& out) {
-    return std::make_unique<EditReader>(prompt, out);
+std::unique_ptr<LineReader> terminal_reader(const char* prompt, InputChannel& in, std::ostream& out) {
+    auto editor = std::make_unique<EditReader>(prompt, out);
+    if (!editor->ready()) return prompt_reader(prompt, in, out);  // libedit could not start
+    return editor;
 }
 
 const char* line_editor_name() { return "libedit"; }

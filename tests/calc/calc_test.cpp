@@ -363,7 +363,8 @@ TEST(CalcFaults, IntegerPowersBeyondTheRange) {
         {{"(1e5000)^-2"}, "", "0\n", "decima: 1:9: underflow\n", 0},
         {{"x = 1e-9999; x^-1; x^1; 10^-9999; 10^9999"}, "", "1e+9999\n1e-9999\n1e-9999\n1e+9999\n", "", 0},
         // 0 to a negative integer power is pow(0, n), as 0^-0.5 is.
-        {{"0^-1", "pow(0, -1)", "0^-0.5", "0^-2"}, "", kLargest + "\n" + kLargest + "\n" + kLargest + "\n" + kLargest + "\n",
+        {{"0^-1", "pow(0, -1)", "0^-0.5", "0^-2"}, "",
+         kLargest + "\n" + kLargest + "\n" + kLargest + "\n" + kLargest + "\n",
          "decima: 1:2: overflow\ndecima: 2:1: overflow\ndecima: 3:2: overflow\ndecima: 4:2: overflow\n", 0},
         {{"0^0", "0^3"}, "", "1\n0\n", "", 0},
     });

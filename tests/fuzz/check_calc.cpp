@@ -23,11 +23,13 @@ namespace decima_fuzz {
 namespace {
 
 // Standard input from memory: the bytes in chunks, each up to the next
-// interrupt mark (the mark itself is not input: the read after the chunk
-// reports an interrupt), and after `fail_after` bytes a failed read (EIO)
-// when fail_after >= 0.
+// interrupt mark where marks count (the mark itself is not input: the read
+// after the chunk reports an interrupt, as Ctrl-C does), and after
+// `fail_after` bytes a failed read (EIO) when fail_after >= 0.
 class MemoryInput final : public decima_calc::InputChannel {
 public:
+    static constexpr char kInterruptMark = '\x03';
+
     MemoryInput(std::string_view bytes, bool interrupt_marks, long fail_after)
         : bytes_(bytes), interrupt_marks_(interrupt_marks), fail_after_(fail_after) {}
     bool failed() const { return failed_; }
@@ -46,17 +48,11 @@ protected:
         }
         std::size_t n = std::min(size, bytes_.size() - pos_);
         if (fail_after_ >= 0) n = std::min(n, static_cast<std::size_t>(fail_after_) - pos_);
-        if (interrupt_marks_) {
-            const std::size_t mark = bytes_.find(kInterruptMark, pos_);
-            if (mark != std::string_view::npos) n = std::min(n, mark - pos_);
-        }
+        if (interrupt_marks_) n = std::min(n, bytes_.find(kInterruptMark, pos_) - pos_);  // npos: no limit
         std::memcpy(buffer, bytes_.data() + pos_, n);
         pos_ += n;
         return static_cast<std::ptrdiff_t>(n);
     }
-
-public:
-    static constexpr char kInterruptMark = '\x03';
 
 private:
     std::string_view bytes_;
@@ -79,13 +75,13 @@ protected:
     std::ptrdiff_t write_some(const char* data, std::size_t size) override {
         std::size_t n = size;
         if (fail_after_ >= 0) {
-            const auto room = static_cast<std::size_t>(fail_after_) - std::min(text_.size(), static_cast<std::size_t>(fail_after_));
-            if (room == 0) {
+            const auto limit = static_cast<std::size_t>(fail_after_);
+            if (text_.size() >= limit) {
                 failed_ = true;
                 errno = ENOSPC;
                 return -1;
             }
-            n = std::min(n, room);
+            n = std::min(n, limit - text_.size());
         }
         text_.append(data, n);
         return static_cast<std::ptrdiff_t>(n);
@@ -222,7 +218,9 @@ std::string not_a_message(std::string_view line, const std::vector<std::string>&
     if (!number(number_of_line) || line.substr(i, 1) != ":") return "no line number";
     ++i;
     if (!number(column)) return "no column";
-    if (number_of_line < 1 || number_of_line > lines.size()) return "line number out of 1 .. " + std::to_string(lines.size());
+    if (number_of_line < 1 || number_of_line > lines.size()) {
+        return "line number out of 1 .. " + std::to_string(lines.size());
+    }
     if (column < 1 || column > lines[number_of_line - 1].size() + 1) return "column outside its line";
     if (line.substr(i, 2) != ": " || line.size() <= i + 2) return "no message after the column";
     return {};
@@ -259,7 +257,8 @@ std::string check_calc(const uint8_t* data, size_t size) {
     if (first.write_failed || (first.read_failed && !first.write_failed)) {
         const std::string& want = first.write_failed ? write_error : read_error;
         if (first.status != 2 || messages.empty() || messages.back() != want) {
-            return "a failed " + std::string(first.write_failed ? "write" : "read") + " is not reported last with status 2";
+            return std::string("a failed ") + (first.write_failed ? "write" : "read") +
+                   " is not reported last with status 2";
         }
         messages.pop_back();
     }
@@ -272,7 +271,9 @@ std::string check_calc(const uint8_t* data, size_t size) {
         const std::string why = not_a_message(message, lines);
         if (!why.empty()) return "message \"" + message.substr(0, 200) + "\": " + why;
     }
-    if (first.status == 2 && !first.write_failed && !first.read_failed) return "status 2 without a usage or transfer error";
+    if (first.status == 2 && !first.write_failed && !first.read_failed) {
+        return "status 2 without a usage or transfer error";
+    }
     if (first.status == 1 && messages.empty()) return "an error was counted but not reported";
 
     const bool values_only = setting.mode == Mode::pipe || setting.mode == Mode::arguments;
@@ -284,7 +285,9 @@ std::string check_calc(const uint8_t* data, size_t size) {
     for (const std::string& value : lines_of(first.out)) {
         decima::Decimal x;
         const auto [ptr, ec] = decima::from_chars(value.data(), value.data() + value.size(), x);
-        if (ec != std::errc{} || ptr != value.data() + value.size()) return "value \"" + value.substr(0, 200) + "\" is no number";
+        if (ec != std::errc{} || ptr != value.data() + value.size()) {
+            return "value \"" + value.substr(0, 200) + "\" is no number";
+        }
     }
     return {};
 }
