@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "bcd_gamma.h"
-#include "record_digits.h"
+#include "value_digits.h"
 
 namespace decima_calc {
 namespace {
@@ -83,7 +83,10 @@ CallResult call_round(Args a) {
 
 CallResult call_poly(Args a) { return {poly(a[0], a.subspan(1))}; }
 
-CallResult call_gamma(Args a) { return {gamma_of(a[0])}; }
+CallResult call_gamma(Args a) {
+    if (is_gamma_pole(a[0])) return {Decimal{}, "pole"};
+    return {gamma_of(a[0])};
+}
 
 constexpr Function kFunctions[] = {
     {"sqrt", 1, 1, unary<f_sqrt>, "sqrt(x)", "square root (truncated)"},
@@ -167,9 +170,11 @@ const Constant* find_constant(std::string_view name) {
     return nullptr;
 }
 
+bool is_gamma_pole(const Decimal& x) { return x.is_zero() || (x.is_negative() && frac(x).is_zero()); }
+
 Decimal gamma_of(const Decimal& x) {
     bcdnum r{};
-    decprobe::bcdgamma(&x.record(), &r);
+    decima_records::bcdgamma(&x.record(), &r);
     return Decimal(r);
 }
 

@@ -42,8 +42,12 @@ const Function* find_function(std::string_view name);
 std::span<const Constant> constants();
 const Constant* find_constant(std::string_view name);
 
-// Gamma(x) through the gamma library's bcdgamma, from a result that starts
-// as zero.
+// x is a pole of the gamma function: zero or a negative integer (of any
+// size: -3300 and -1E100 too).
+bool is_gamma_pole(const decima::Decimal& x);
+
+// Gamma(x) through decima_records::bcdgamma, the gamma function decprobe
+// uses, from a result that starts as zero.
 decima::Decimal gamma_of(const decima::Decimal& x);
 
 }  // namespace decima_calc

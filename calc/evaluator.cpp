@@ -8,7 +8,7 @@
 
 #include "builtins.h"
 #include "lexer.h"
-#include "record_digits.h"
+#include "value_digits.h"
 #include "suggest.h"
 
 namespace decima_calc {
@@ -71,7 +71,11 @@ private:
     // (operands_overflow) or not: an error for BCD_ERR, a warning for a new
     // BCD_OVF.
     Decimal checked(const Decimal& r, const Call& call, bool operands_overflow, const Decimal* base = nullptr);
-    Decimal integer_power(const Decimal& base, std::uint64_t n, bool negative, const Call& call);
+    Decimal integer_power(const Decimal& base, const Decimal& exponent, std::uint64_t n, bool negative,
+                          const Call& call);
+    // r, a power of base (non-zero or not), checked as the result of
+    // `call`, with an underflow warning where it came out zero.
+    Decimal checked_power(const Decimal& r, const Decimal& base, const Call& call);
 
     std::string_view text_;
     const std::vector<Token>& tokens_;
@@ -153,6 +157,7 @@ Decimal Parser::checked(const Decimal& r, const Call& call, bool operands_overfl
 
 void Parser::statement(Statement& out) {
     const Token& first = peek();
+    out.pos = first.pos;
     if (first.kind == TokenKind::separator || first.kind == TokenKind::end) {
         out.kind = Statement::Kind::empty;
         return;
@@ -259,26 +264,48 @@ Decimal Parser::power(std::size_t caret_pos, const Decimal& base) {
     const bool negative = *n < 0;
     // |n| of the most negative int64 is excluded by exact_int64's range.
     const auto magnitude = static_cast<std::uint64_t>(negative ? -*n : *n);
-    return integer_power(base, magnitude, negative, call);
+    return integer_power(base, exponent, magnitude, negative, call);
 }
 
-// base^n by squaring from the leading bit of n down, each step a bcdmul
-// tested as made; a negative exponent divides 1 by the power at the end.
+// base^n by squaring from the leading bit of n down, each step a bcdmul.
 // Every partial power lies between 1 and the final power in magnitude, so
-// no step overflows unless the result does.
-Decimal Parser::integer_power(const Decimal& base, std::uint64_t n, bool negative, const Call& call) {
-    Decimal r(1);
-    if (n != 0) {
-        int top = 63;
-        while (((n >> top) & 1u) == 0) --top;
-        r = base;
-        for (int bit = top - 1; bit >= 0 && evaluating_; --bit) {
-            r = checked(r * r, call, r.is_overflow());
-            if (evaluating_ && ((n >> bit) & 1u) != 0) r = checked(r * base, call, r.is_overflow() || base.is_overflow());
-        }
+// no step overflows or underflows unless the final power does; a power that
+// overflows stays the saturated value, one that underflows stays zero.
+Decimal power_by_squaring(const Decimal& base, std::uint64_t n) {
+    if (n == 0) return Decimal(1);
+    int top = 63;
+    while (((n >> top) & 1u) == 0) --top;
+    Decimal r = base;
+    for (int bit = top - 1; bit >= 0; --bit) {
+        r = r * r;
+        if (((n >> bit) & 1u) != 0) r = r * base;
     }
-    if (!evaluating_ || !negative) return r;
-    return checked(Decimal(1) / r, {"/", call.pos}, r.is_overflow());
+    return r;
+}
+
+Decimal Parser::checked_power(const Decimal& r, const Decimal& base, const Call& call) {
+    const Decimal checked_r = checked(r, call, base.is_overflow());
+    if (evaluating_ && r.is_zero() && !base.is_zero()) warnings_.push_back({call.pos, "underflow"});
+    return checked_r;
+}
+
+// base^(+-n) for an integer exponent. A positive one is the power by
+// squaring; a negative one divides 1 by that power where it is a number in
+// the range, and otherwise (the power overflowed, so the result underflows,
+// or the power underflowed, so the result may overflow) is the power of
+// 1/base, which overflows or underflows itself: 0.1^-10000 is 10^10000,
+// the saturated value with an overflow warning, and 10^-10000 is 0.1^10000,
+// zero with an underflow warning. 0 to a negative power is pow's: the
+// saturated value with an overflow warning, as for 0^-0.5.
+Decimal Parser::integer_power(const Decimal& base, const Decimal& exponent, std::uint64_t n, bool negative,
+                              const Call& call) {
+    if (negative && base.is_zero()) {
+        return checked(pow(base, exponent), call, base.is_overflow() || exponent.is_overflow(), &base);
+    }
+    const Decimal power = power_by_squaring(base, n);
+    if (!negative) return checked_power(power, base, call);
+    if (!power.is_overflow() && !power.is_zero()) return checked_power(Decimal(1) / power, base, call);
+    return checked_power(power_by_squaring(Decimal(1) / base, n), base, call);
 }
 
 Decimal Parser::postfix() {
@@ -290,6 +317,10 @@ Decimal Parser::postfix() {
         const Call call{"factorial", bang.pos};
         const Decimal shifted = checked(value + Decimal(1), call, value.is_overflow());
         if (!evaluating_) continue;
+        if (is_gamma_pole(shifted)) {
+            semantic(bang.pos, "factorial: pole");
+            continue;
+        }
         value = checked(gamma_of(shifted), call, shifted.is_overflow());
     }
     return value;

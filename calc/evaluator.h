@@ -45,6 +45,7 @@ struct Diagnostic {
 struct Statement {
     enum class Kind { empty, value, assignment, error };
     Kind kind = Kind::empty;
+    std::size_t pos = 0;             // where the statement starts in the text
     decima::Decimal value;           // for value and assignment
     std::vector<Diagnostic> errors;  // one for Kind::error, else none
     std::vector<Diagnostic> warnings;

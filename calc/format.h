@@ -22,10 +22,20 @@ struct Settings {
     Notation notation = Notation::shortest;
 };
 
-// x as the settings show it: rounded to settings.digits significant digits
-// (halves away from zero, as bcdround rounds), then every remaining digit
-// without trailing zeros in the chosen notation; raw shows the rounded
-// record's bytes.
+// x rounded to settings.digits significant digits, halves away from zero
+// as bcdround rounds. Where the rounding carries past 9.99...9E+9999, the
+// largest value of that many digits (9.99E+9999 for three) with the sign of
+// x: never more digits than asked.
+decima::Decimal shown_value(const decima::Decimal& x, const Settings& settings);
+
+// The rounding of shown_value carries past the top of the range for a value
+// that is not the saturated value of an overflow already: the calculator
+// warns "overflow" for the value shown.
+bool display_overflows(const decima::Decimal& x, const Settings& settings);
+
+// x as the settings show it: shown_value(x), then every remaining digit
+// without trailing zeros in the chosen notation; raw shows the bytes of
+// shown_value's record.
 std::string format_value(const decima::Decimal& x, const Settings& settings);
 
 }  // namespace decima_calc

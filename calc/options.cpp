@@ -85,7 +85,7 @@ line-by-line evaluation without a prompt from a pipe or a file.
 
 Options:
   -d, --digits N   show N significant digits (1 to 58; default all),
-                   rounded half away from zero
+                   rounded half away from zero, never more than N
       --sci        scientific notation (3.1415926535897932385e+100)
       --fixed      plain notation, also for large and small exponents
       --raw        the 66-character record form and the flag byte in hex
@@ -102,7 +102,8 @@ Expressions:
   + - * /      the library's addition, subtraction, multiplication, division
   ^            power, right-associative, tighter than a sign: -2^2 is -4;
                an integer exponent (up to 2^63 - 1 in magnitude) multiplies
-               exactly by squaring, 2^10 is 1024; other exponents use pow
+               exactly by squaring, 2^10 is 1024; other exponents use pow;
+               0 to a negative power is pow(0, n), an overflow
   !            postfix factorial x! = gamma(x + 1), tighter than ^ and signs:
                -3! is -6, 2^3! is 64, 30! is exact
   ( )          grouping
@@ -122,12 +123,14 @@ Session commands (also from a pipe): :digits N, :digits (all digits), :sci,
 
 Messages go to standard error as "decima: LINE:COLUMN: message": LINE is the
 line of standard input or the position of the expression among the
-arguments, COLUMN a 1-based byte offset. A domain error (ln(-1), 1/0) is an
-error and the statement gives no value; an overflow prints the saturated
-value 9.99...9e+9999 with the warning "overflow".
+arguments, COLUMN a 1-based byte offset. A domain error (ln(-1), 1/0) or a pole
+(gamma(0), (-1)!) is an error and the statement gives no value; an overflow
+prints the saturated value 9.99...9e+9999 with the warning "overflow", a
+power that underflows 0 with the warning "underflow". A failed read or write
+is reported as "decima: read error: ..." or "decima: write error: ...".
 
 Exit status: 0 if every statement evaluated, 1 if any had an error, 2 for
-bad usage.
+bad usage or a read or write error.
 )";
 }
 

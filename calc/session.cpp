@@ -63,6 +63,9 @@ void Session::run(std::string_view text, std::size_t line_number) {
         }
         if (s.kind == Statement::Kind::value) out_ << format_value(s.value, settings_) << '\n';
         for (const Diagnostic& d : s.warnings) report(line_number, d.pos, d.message);
+        if (s.kind == Statement::Kind::value && display_overflows(s.value, settings_)) {
+            report(line_number, s.pos, "overflow");
+        }
     });
 }
 

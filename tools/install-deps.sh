@@ -6,7 +6,10 @@
 #   tools/install-deps.sh && cmake --workflow --preset default
 #
 # Only the library and decprobe (the `decprobe` preset) need nothing but a
-# C++20 compiler and CMake.
+# C++20 compiler and CMake. python3-mpmath gives /usr/bin/python3 the mpmath
+# of the table generators; the build takes the first interpreter that imports
+# it (tools/mpmath_python.cmake), so another python3 first on PATH may bring
+# its own.
 set -eu
 
 packages="
@@ -14,6 +17,7 @@ packages="
   g++
   clang
   python3
+  python3-mpmath
   pkgconf
   libgtest-dev
   libbenchmark-dev

@@ -1,6 +1,6 @@
 // The value type: construction, operators and functions against the C
-// functions byte for byte, the exact order, hashing, condition queries,
-// constants and numeric_limits.
+// functions byte for byte, the exact order, hashing, condition queries, the
+// digit and exponent accessors, constants and numeric_limits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -299,6 +300,52 @@ TEST(Conditions, QueriesReadTheResult) {
     EXPECT_FALSE(dec("0", BCD_NEG).is_negative());
     EXPECT_TRUE(dec("0", BCD_NEG).is_zero() && Decimal().is_zero() && !dec("1e-9999").is_zero());
     EXPECT_TRUE(decima::acos(2).is_domain_error() && decima::acos(2).is_zero());
+}
+
+// The digits as text "d0d1...d57" (a nibble above 9 as 'A'..'F').
+std::string digit_text(const Decimal& x) {
+    std::string s;
+    for (const unsigned char d : x.digits()) s += "0123456789ABCDEF"[d];
+    return s;
+}
+
+TEST(Accessors, ExponentAndDigitsReadTheRecord) {
+    static_assert(Decimal(1234).exponent() == 3 && Decimal(1234).digits()[0] == 1 && Decimal(1234).digits()[3] == 4);
+    static_assert(std::is_same_v<decltype(Decimal().digits()), std::array<unsigned char, 58>>);
+    bcdnum unnormalised = decima_test::num("5e-3");  // leading digit zero: the value 0.5e-3 read one place lower
+    unnormalised.mantissa[0] = 0x05;
+    bcdnum nibbles = decima_test::num("1.5e12");
+    nibbles.mantissa[1] = 0xAF;
+    struct Case {
+        Decimal x;
+        int exponent;
+        std::string digits;
+    };
+    const Case cases[] = {
+        {dec("1234.5"), 3, "12345" + rep('0', 53)},
+        {dec("-0.01"), -2, "1" + rep('0', 57)},
+        {dec("0"), 0, rep('0', 58)},
+        {Decimal(kpmax), 9999, rep('9', 58)},  // the marker does not show
+        {dec("-1e-9999"), -9999, "1" + rep('0', 57)},
+        {dec("1." + rep('0', 56) + "7"), 0, "1" + rep('0', 56) + "7"},
+        {Decimal(unnormalised), -3, "05" + rep('0', 56)},
+        {Decimal(nibbles), 12, "15AF" + rep('0', 54)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.x.exponent(), c.exponent) << decima_test::show(c.x.record());
+        EXPECT_EQ(digit_text(c.x), c.digits) << decima_test::show(c.x.record());
+    }
+}
+
+TEST(Accessors, SignDigitsAndExponentGiveTheValueBack) {
+    RandomRecords random(29);
+    for (int i = 0; i < 2000; ++i) {
+        const Decimal x(random.next());
+        const std::string d = digit_text(x);
+        const std::string text = (x.is_negative() ? "-" : "") + d.substr(0, 1) + "." + d.substr(1) + "e" +
+                                 std::to_string(x.exponent());
+        EXPECT_TRUE(same_record(dec(text), x)) << text;
+    }
 }
 
 TEST(Constants, HaveTheBytesOfTheLibraryData) {

@@ -17,6 +17,7 @@
 #ifndef DECIMA_DECIMAL_HPP
 #define DECIMA_DECIMAL_HPP
 
+#include <array>
 #include <charconv>
 #include <compare>
 #include <concepts>
@@ -120,6 +121,26 @@ public:
 
     // The record, for the C functions of decima.h.
     constexpr const bcdnum& record() const noexcept { return rec_; }
+
+    // The 58 mantissa digits as numbers 0 to 9 (not characters), the leading
+    // digit d0 first, as the record holds them: trailing zeros included, a
+    // zero's 58 zeros, and the nibbles as they are (up to 15) in a record
+    // that is not well formed. With exponent(),
+    //   |value| = d0.d1d2...d57 * 10^exponent().
+    // A non-zero value made by the library has d0 != 0.
+    using digit_array = std::array<unsigned char, detail::kDigits>;
+    constexpr digit_array digits() const noexcept {
+        digit_array d{};
+        for (int i = 0; i < detail::kDigits; ++i) {
+            d[static_cast<std::size_t>(i)] = static_cast<unsigned char>(detail::mantissa_digit(rec_, i));
+        }
+        return d;
+    }
+
+    // The record's signed decimal exponent, the power of ten of d0 (see
+    // digits()): -9999 to 9999 in a well-formed record, 0 in the canonical
+    // zero (32 zero bytes). 1234.5 gives 3, 0.01 gives -2.
+    constexpr int exponent() const noexcept { return detail::exponent_value(rec_); }
 
     // The shortest decimal text that reads back as the same double (the
     // digits std::to_chars gives), exactly: 0.1 gives 0.1, not the binary

@@ -1,4 +1,4 @@
-// Text, record and double conversions of the driver.
+// Text, record and double conversions of the programs' record support.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,13 +13,13 @@
 #include "sci_text.h"
 
 using namespace decima_test;
-using decprobe::bcd2dbl;
-using decprobe::bcd2sci;
-using decprobe::dbl2bcd;
-using decprobe::kSciBufferSize;
-using decprobe::sci2bcd;
-using decprobe::str2bcd;
-using decprobe::str2sci;
+using decima_records::bcd2dbl;
+using decima_records::bcd2sci;
+using decima_records::dbl2bcd;
+using decima_records::kSciBufferSize;
+using decima_records::sci2bcd;
+using decima_records::str2bcd;
+using decima_records::str2sci;
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST(Str2sci, KeepsToItsLengthAndItsForm) {
         std::memset(out, 'Z', sizeof out);
         str2sci(c.text.c_str(), c.length, out);
         EXPECT_STREQ(out, c.want.c_str()) << c.text << " length " << c.length;
-        for (std::size_t i = decprobe::kSciLength + 1; i < sizeof out; ++i) {
+        for (std::size_t i = decima_records::kSciLength + 1; i < sizeof out; ++i) {
             EXPECT_EQ(out[i], 'Z') << c.text << ": wrote past the form at " << i;
         }
     }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace decprobe {
+namespace decima_records {
 namespace {
 
 // Every conversion starts from this text: positive zero, exponent zero.
@@ -146,4 +146,4 @@ double bcd2dbl(const bcdnum* x) {
     return value;
 }
 
-}  // namespace decprobe
+}  // namespace decima_records

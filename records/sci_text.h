@@ -4,16 +4,17 @@
 // The scientific text form is "+d.ddd...dE+eeee": the value's sign, the units
 // digit, a point, 57 more mantissa digits, the letter E, the exponent's sign
 // and four exponent digits, then a NUL (67 characters with the NUL). Every
-// conversion of the driver goes through it; callers give buffers of
-// kSciBufferSize characters.
-#ifndef DECPROBE_SCI_TEXT_H
-#define DECPROBE_SCI_TEXT_H
+// conversion here goes through it; callers give buffers of kSciBufferSize
+// characters. decprobe prints records in this form, and the calculator's
+// --raw notation shows it.
+#ifndef DECIMA_RECORDS_SCI_TEXT_H
+#define DECIMA_RECORDS_SCI_TEXT_H
 
 #include <cstddef>
 
 #include "decima.h"
 
-namespace decprobe {
+namespace decima_records {
 
 inline constexpr std::size_t kSciLength = 66;       // characters before the NUL
 inline constexpr std::size_t kSciBufferSize = 80;   // room callers provide
@@ -56,6 +57,6 @@ void dbl2bcd(const double* d, bcdnum* out);
 // or zero).
 double bcd2dbl(const bcdnum* x);
 
-}  // namespace decprobe
+}  // namespace decima_records
 
 #endif

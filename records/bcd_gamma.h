@@ -1,12 +1,12 @@
 // The gamma function on records, built from the library's tables (factr,
 // gmma23n/gmma23d, kmaxgam) and functions. decprobe and the calculator both
 // compute Gamma through it.
-#ifndef DECIMA_BCD_GAMMA_H
-#define DECIMA_BCD_GAMMA_H
+#ifndef DECIMA_RECORDS_BCD_GAMMA_H
+#define DECIMA_RECORDS_BCD_GAMMA_H
 
 #include "decima.h"
 
-namespace decprobe {
+namespace decima_records {
 
 // *r = Gamma(*x); r may equal x. The branch is chosen on the double value
 // of x, the value is computed in decimal:
@@ -25,6 +25,6 @@ namespace decprobe {
 // on 2 < t <= 3. Every product and quotient rounds as bcdmul and bcddiv do.
 void bcdgamma(const bcdnum* x, bcdnum* r);
 
-}  // namespace decprobe
+}  // namespace decima_records
 
 #endif

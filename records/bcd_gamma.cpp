@@ -2,7 +2,7 @@
 
 #include "sci_text.h"
 
-namespace decprobe {
+namespace decima_records {
 namespace {
 
 constexpr int kRationalDegree = 18;      // gmma23n and gmma23d hold 19 coefficients
@@ -118,4 +118,4 @@ void bcdgamma(const bcdnum* x, bcdnum* r) {
     }
 }
 
-}  // namespace decprobe
+}  // namespace decima_records
