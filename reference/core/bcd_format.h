@@ -1,9 +1,11 @@
 // Reading and writing the parts of a bcdnum record: sign, exponent, digits.
 //
-// The record layout is fixed by the public header. These helpers are the only
-// code that knows how the flag byte, the four exponent digits and the 58
-// mantissa digits are packed; every routine above them works with signed
-// exponents and digit positions.
+// The record layout is fixed by the public header. These helpers, the digit
+// window's loads and stores of a mantissa (digit_window.h) and the
+// compile-time literals of the constants (record_literal.h) are the code that
+// knows how the flag byte, the four exponent digits and the 58 mantissa
+// digits are packed; every routine above them works with signed exponents and
+// digit positions.
 #ifndef DECIMA_REFERENCE_CORE_BCD_FORMAT_H
 #define DECIMA_REFERENCE_CORE_BCD_FORMAT_H
 
