@@ -7,9 +7,11 @@
 - the public header declares exactly these names, each function with the
   signature its shape implies;
 - the shared object's dynamic symbol table defines exactly these names, and
-  its dynamic section needs nothing but libc and carries a SONAME.
+  its dynamic section needs nothing but libc (and the libraries given with
+  --also-needs) and carries a SONAME.
 
 Usage: check_exports.py EXPORTS HEADER LIBRARY [--functions N] [--data M]
+                        [--also-needs SONAME ...]
 """
 import argparse
 import pathlib
@@ -33,6 +35,7 @@ def main():
     parser.add_argument("library")
     parser.add_argument("--functions", type=int)
     parser.add_argument("--data", type=int)
+    parser.add_argument("--also-needs", action="append", default=[])
     args = parser.parse_args()
     try:
         entries = registry.read(args.exports)
@@ -65,8 +68,8 @@ def main():
 
     dynamic = run("readelf", "-d", args.library)
     needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
-    if any(not n.startswith("libc.so") for n in needed):
-        problems.append(f"the library needs more than libc: {needed}")
+    if any(not n.startswith("libc.so") and n not in args.also_needs for n in needed):
+        problems.append(f"the library needs more than libc{' and ' + ', '.join(args.also_needs) if args.also_needs else ''}: {needed}")
     if "(SONAME)" not in dynamic:
         problems.append("the library has no SONAME")
 

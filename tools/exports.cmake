@@ -28,10 +28,17 @@ function(decima_export_entries exports_file out)
   set(${out} ${entries} PARENT_SCOPE)
 endfunction()
 
+# decima_export_files(EXPORTS_FILE MAP_FILE DEF_FILE [DLL_NAME]): writes the
+# version script and the module-definition file of the library (the DLL
+# named DLL_NAME, by default decima).
 function(decima_export_files exports_file map_file def_file)
+  set(dll_name decima)
+  if(ARGC GREATER 3)
+    set(dll_name ${ARGV3})
+  endif()
   decima_export_entries(${exports_file} entries)
   set(map "{\n  global:\n")
-  set(def "LIBRARY decima\nEXPORTS\n")
+  set(def "LIBRARY ${dll_name}\nEXPORTS\n")
   foreach(entry IN LISTS entries)
     string(REPLACE ":" ";" fields "${entry}")
     list(GET fields 0 name)
