@@ -1,5 +1,5 @@
 // Addition and subtraction: addcore, the only adder of the library, and the
-// exports bcdadd and bcdsub.
+// exports ref_bcdadd and ref_bcdsub.
 #include "core.h"
 #include "digit_window.h"
 #include "result.h"

@@ -1,4 +1,4 @@
-// Comparison: cmpcore, bcdcmp and bcdmax.
+// Comparison: cmpcore, ref_bcdcmp and ref_bcdmax.
 #include "core.h"
 
 DECIMA_REFERENCE_BEGIN_NAMESPACE

@@ -1,4 +1,4 @@
-// Division: divcore and bcddiv.
+// Division: divcore and ref_bcddiv.
 #include "constants.h"
 #include "core.h"
 #include "multiples.h"

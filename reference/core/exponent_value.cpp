@@ -1,4 +1,4 @@
-// The decimal exponent as a value: e2fcore and bcde2f.
+// The decimal exponent as a value: e2fcore and ref_bcde2f.
 #include "core.h"
 
 DECIMA_REFERENCE_BEGIN_NAMESPACE

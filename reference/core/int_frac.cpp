@@ -1,4 +1,4 @@
-// Integer part and fractional part: intcore, fraccore, bcdint, bcdfrac.
+// Integer part and fractional part: intcore, fraccore, ref_bcdint, ref_bcdfrac.
 #include "core.h"
 #include "digit_window.h"
 #include "result.h"

@@ -1,4 +1,4 @@
-// Multiplication: mulcore and bcdmul.
+// Multiplication: mulcore and ref_bcdmul.
 #include "core.h"
 #include "multiples.h"
 #include "result.h"

@@ -1,4 +1,4 @@
-// Rounding to a number of significant digits: roundcore and bcdround.
+// Rounding to a number of significant digits: roundcore and ref_bcdround.
 #include "core.h"
 #include "digit_window.h"
 #include "result.h"

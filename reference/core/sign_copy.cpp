@@ -1,5 +1,5 @@
 // Sign and copy operations on whole records. They change the flag byte only,
-// and leave a zero's sign as it came except for bcdabs.
+// and leave a zero's sign as it came except for ref_bcdabs.
 #include "core.h"
 
 using namespace decima_reference;

@@ -1,4 +1,4 @@
-// Square root: sqrtcore and bcdsqrt.
+// Square root: sqrtcore and ref_bcdsqrt.
 #include "core.h"
 #include "digit_window.h"
 #include "result.h"

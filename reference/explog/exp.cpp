@@ -1,5 +1,5 @@
 // Exponential functions: expcore with its reduction and pseudo-
-// multiplication, and the exports bcdexp and bcdten2x.
+// multiplication, and the exports ref_bcdexp and ref_bcdten2x.
 #include "reference/core/core.h"
 #include "reference/core/digit_window.h"
 #include "reference/core/result.h"

@@ -1,5 +1,5 @@
 // Natural and common logarithm: lncore with its pseudo-division and series,
-// and the exports bcdlog and bcdlog10.
+// and the exports ref_bcdlog and ref_bcdlog10.
 #include "reference/core/constants.h"
 #include "reference/core/core.h"
 #include "reference/core/digit_window.h"

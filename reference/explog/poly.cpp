@@ -1,4 +1,4 @@
-// Polynomial evaluation: polycore and bcdpoly.
+// Polynomial evaluation: polycore and ref_bcdpoly.
 #include "reference/core/core.h"
 #include "explog.h"
 

@@ -1,4 +1,4 @@
-// Power: powcore and bcdpow.
+// Power: powcore and ref_bcdpow.
 #include "reference/core/core.h"
 #include "explog.h"
 

@@ -1,4 +1,4 @@
-// Hypotenuse: hypotcore and bcdhypot.
+// Hypotenuse: hypotcore and ref_bcdhypot.
 #include "reference/core/core.h"
 #include "reference/special/special.h"
 

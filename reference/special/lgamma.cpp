@@ -1,4 +1,4 @@
-// Log-gamma: lgamcore and bcdlgamma.
+// Log-gamma: lgamcore and ref_bcdlgamma.
 #include "reference/core/constants.h"
 #include "reference/core/core.h"
 #include "reference/core/record_literal.h"

@@ -1,5 +1,5 @@
-// Arcsine family: asincore and the exports bcdasin, bcdacos, bcdacsc and
-// bcdasec, all through the arctangent.
+// Arcsine family: asincore and the exports ref_bcdasin, ref_bcdacos,
+// ref_bcdacsc and ref_bcdasec, all through the arctangent.
 #include "reference/core/core.h"
 #include "reference/core/unit_distance.h"
 #include "reference/trig/trig.h"

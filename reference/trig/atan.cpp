@@ -1,5 +1,6 @@
 // Arctangent: atancore with its series and its pseudo-division over the
-// table of atan(10^-k), and the exports bcdatan, bcdacot and bcdatan2.
+// table of atan(10^-k), and the exports ref_bcdatan, ref_bcdacot and
+// ref_bcdatan2.
 #include "reference/core/constants.h"
 #include "reference/core/core.h"
 #include "reference/core/digit_window.h"

@@ -1,5 +1,5 @@
 // Sine and cosine: sinred, sinser, cosser, sincore, coscore, and the exports
-// bcdsin, bcdcos, bcdcsc and bcdsec.
+// ref_bcdsin, ref_bcdcos, ref_bcdcsc and ref_bcdsec.
 #include "reference/core/core.h"
 #include "reference/core/odd_series.h"
 #include "reference/core/unit_distance.h"

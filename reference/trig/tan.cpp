@@ -1,5 +1,5 @@
 // Tangent and cotangent: tanred, tanser, cotser, tancore, and the exports
-// bcdtan, bcdcot and bcdsin2.
+// ref_bcdtan, ref_bcdcot and ref_bcdsin2.
 #include "reference/core/core.h"
 #include "reference/core/odd_series.h"
 #include "reference/core/unit_distance.h"
