@@ -73,7 +73,8 @@ void of_reciprocal(const Context& c, std::size_t i) {
 #define MPFR_UNARY(f) [](const Context& c, std::size_t i) { f(c.mr, c.ma + i, kernels::N); }
 #define MPFR_BINARY(f) [](const Context& c, std::size_t i) { f(c.mr, c.ma + i, c.mb + i, kernels::N); }
 
-// The one table of measured functions, in the order of the library's exports.
+// The one table of measured functions, in the order of the library's exports:
+// every function of lib/exports has a case (the test registry_benchmarks).
 inline constexpr Case kCases[] = {
     {"add", "bcdadd", Pool::general, Pool::general2, "mpfr_add", Agreement::value,
      DECIMA_BINARY(bcdadd), MPFR_BINARY(mpfr_add)},

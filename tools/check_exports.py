@@ -1,47 +1,27 @@
 #!/usr/bin/env python3
-"""Checks the shared library's interface against lib/exports.
+"""Checks the shared library's interface against its export file.
 
-- the export list has 73 unique names and 73 unique ordinals 1..73, 50
-  functions and 23 data records;
-- the public header declares exactly these names, each with its kind;
+- the export file is well formed (tools/registry/registry.py), its ordinals
+  are exactly 1..N, and it has the given numbers of functions and data
+  exports;
+- the public header declares exactly these names, each function with the
+  signature its shape implies;
 - the shared object's dynamic symbol table defines exactly these names, and
-  its dynamic section needs nothing but libc and carries a SONAME.
+  its dynamic section needs nothing but libc (and the libraries given with
+  --also-needs) and carries a SONAME.
 
-Usage: check_exports.py EXPORTS HEADER LIBRARY
+Usage: check_exports.py EXPORTS HEADER LIBRARY [--functions N] [--data M]
+                        [--also-needs SONAME ...]
 """
+import argparse
+import pathlib
 import re
 import subprocess
 import sys
 
-
-def read_exports(path):
-    exports = {}
-    ordinals = set()
-    for line in open(path, encoding="ascii"):
-        line = line.strip()
-        if not line or line.startswith("#"):
-            continue
-        name, ordinal, kind = line.split()
-        if name in exports or ordinal in ordinals:
-            sys.exit(f"duplicate export entry: {line}")
-        exports[name] = kind
-        ordinals.add(ordinal)
-    if sorted(int(o) for o in ordinals) != list(range(1, 74)):
-        sys.exit("ordinals are not exactly 1..73")
-    kinds = list(exports.values())
-    if kinds.count("func") != 50 or kinds.count("data") != 23:
-        sys.exit("expected 50 functions and 23 data exports")
-    return exports
-
-
-def read_header(path):
-    text = open(path, encoding="ascii").read()
-    declared = {}
-    for m in re.finditer(r"DECIMA_API\s+(?:void|int)\s+(\w+)\s*\(", text):
-        declared[m.group(1)] = "func"
-    for m in re.finditer(r"DECIMA_API\s+extern\s+const\s+bcdnum\s+(\w+)", text):
-        declared[m.group(1)] = "data"
-    return declared
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "registry"))
+import checks  # noqa: E402
+import registry  # noqa: E402
 
 
 def run(*cmd):
@@ -49,31 +29,47 @@ def run(*cmd):
 
 
 def main():
-    exports_path, header_path, library = sys.argv[1:4]
-    exports = read_exports(exports_path)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("exports")
+    parser.add_argument("header")
+    parser.add_argument("library")
+    parser.add_argument("--functions", type=int)
+    parser.add_argument("--data", type=int)
+    parser.add_argument("--also-needs", action="append", default=[])
+    args = parser.parse_args()
+    try:
+        entries = registry.read(args.exports)
+    except registry.RegistryError as e:
+        sys.exit(str(e))
     problems = []
 
-    declared = read_header(header_path)
-    if declared != exports:
-        missing = sorted(set(exports) - set(declared))
-        extra = sorted(set(declared) - set(exports))
-        wrong = sorted(n for n in exports if n in declared and declared[n] != exports[n])
-        problems.append(f"header differs from the export list: missing {missing}, extra {extra}, kind {wrong}")
+    ordinals = sorted(e.ordinal for e in entries)
+    if ordinals != list(range(1, len(entries) + 1)):
+        problems.append(f"the ordinals are not exactly 1..{len(entries)}")
+    counts = (len(registry.functions(entries)), len(registry.data(entries)))
+    if args.functions is not None and counts[0] != args.functions:
+        problems.append(f"{counts[0]} functions registered, expected {args.functions}")
+    if args.data is not None and counts[1] != args.data:
+        problems.append(f"{counts[1]} data exports registered, expected {args.data}")
 
+    header = pathlib.Path(args.header).read_text(encoding="utf-8")
+    problems += [f"{registry.display(args.header)}: {p}" for p in checks.check_header(entries, header)]
+
+    names = {e.name for e in entries}
     defined = set()
-    for line in run("nm", "-D", "--defined-only", library).splitlines():
+    for line in run("nm", "-D", "--defined-only", args.library).splitlines():
         fields = line.split()
         if len(fields) == 3:
             defined.add(fields[2].split("@")[0])
-    if defined != set(exports):
+    if defined != names:
         problems.append(
-            f"exported symbols differ: missing {sorted(set(exports) - defined)}, "
-            f"extra {sorted(defined - set(exports))}")
+            f"exported symbols differ: missing {sorted(names - defined)}, "
+            f"extra {sorted(defined - names)}")
 
-    dynamic = run("readelf", "-d", library)
+    dynamic = run("readelf", "-d", args.library)
     needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
-    if any(not n.startswith("libc.so") for n in needed):
-        problems.append(f"the library needs more than libc: {needed}")
+    if any(not n.startswith("libc.so") and n not in args.also_needs for n in needed):
+        problems.append(f"the library needs more than libc{' and ' + ', '.join(args.also_needs) if args.also_needs else ''}: {needed}")
     if "(SONAME)" not in dynamic:
         problems.append("the library has no SONAME")
 
@@ -81,7 +77,7 @@ def main():
         print(p)
     if problems:
         sys.exit(1)
-    print(f"{len(exports)} exports checked")
+    print(f"{len(entries)} exports checked")
 
 
 if __name__ == "__main__":

@@ -1,16 +1,46 @@
-# Derives the export definitions of the shared library from lib/exports, the
-# single list of export names, ordinals and kinds:
+# Reads an export file (lib/exports: "name ordinal kind shape [key=value ...]
+# [# comment]", see tools/registry/registry.py) and derives the export
+# definitions of a shared library from it:
 #   - an ELF version script that makes exactly those names global and hides
 #     everything else;
 #   - a Windows module-definition file that exports them under their ordinals
 #     and their decorated names (_bcdadd).
-function(decima_export_files exports_file map_file def_file)
+
+# decima_export_entries(EXPORTS_FILE OUT): OUT is the list of the file's
+# exports as "name:ordinal:kind" in the file's order. A line that is not a
+# comment and does not start with a name, an ordinal and a kind of func or
+# data stops the configuration.
+function(decima_export_entries exports_file out)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${exports_file})
-  file(STRINGS ${exports_file} lines REGEX "^[a-z0-9]+ [0-9]+ (func|data)$")
-  set(map "{\n  global:\n")
-  set(def "LIBRARY decima\nEXPORTS\n")
+  file(STRINGS ${exports_file} lines)
+  set(entries "")
   foreach(line IN LISTS lines)
-    string(REPLACE " " ";" fields "${line}")
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    if(NOT line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)[ \t]+([0-9]+)[ \t]+(func|data)[ \t]+[a-z_]+")
+      message(FATAL_ERROR "${exports_file}: malformed export line: ${line}")
+    endif()
+    list(APPEND entries "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}:${CMAKE_MATCH_3}")
+  endforeach()
+  set(${out} ${entries} PARENT_SCOPE)
+endfunction()
+
+# decima_export_files(EXPORTS_FILE MAP_FILE DEF_FILE [DLL_NAME]): writes the
+# version script and the module-definition file of the library (the DLL
+# named DLL_NAME, by default decima).
+function(decima_export_files exports_file map_file def_file)
+  set(dll_name decima)
+  if(ARGC GREATER 3)
+    set(dll_name ${ARGV3})
+  endif()
+  decima_export_entries(${exports_file} entries)
+  set(map "{\n  global:\n")
+  set(def "LIBRARY ${dll_name}\nEXPORTS\n")
+  foreach(entry IN LISTS entries)
+    string(REPLACE ":" ";" fields "${entry}")
     list(GET fields 0 name)
     list(GET fields 1 ordinal)
     list(GET fields 2 kind)

@@ -20,7 +20,7 @@
 #include "core/kernels.h"
 #include "random_records.h"
 #include "sweep_size.h"
-#include "reference.h"
+#include "reference/core/core.h"
 
 using namespace decima;
 

@@ -17,7 +17,8 @@
 #include "core/core.h"
 #include "random_records.h"
 #include "sweep_size.h"
-#include "reference.h"
+#include "reference/core/core.h"
+#include "reference/include/decima_reference.h"
 
 using namespace decima_test;
 

@@ -23,14 +23,9 @@
 #include "explog/explog.h"
 #include "random_records.h"
 #include "sweep_size.h"
-#include "reference.h"
-
-// The reference's forms of the shared steps.
-namespace decima_reference {
-int compare_magnitude_with_one(const bcdnum& x);
-bcdnum one_minus_magnitude(const bcdnum& x);
-bcdnum expcore(const bcdnum& x);
-}  // namespace decima_reference
+#include "reference/core/unit_distance.h"
+#include "reference/explog/explog.h"
+#include "reference/include/decima_reference.h"
 
 using namespace decima_test;
 

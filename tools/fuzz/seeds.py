@@ -13,14 +13,12 @@ import sys
 
 ROOT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "registry"))
+import registry  # noqa: E402
+
 
 def functions():
-    names = []
-    for line in open(ROOT / "lib" / "exports", encoding="ascii"):
-        fields = line.split()
-        if len(fields) == 3 and not line.startswith("#") and fields[2] == "func":
-            names.append(fields[0])
-    return names
+    return [e.name for e in registry.functions(registry.read(ROOT / "lib" / "exports"))]
 
 
 def digits_of(mantissa, exponent, negative=False, extra_flags=0):
