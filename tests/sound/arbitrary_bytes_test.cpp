@@ -81,7 +81,7 @@ struct CallArgs {
 std::string describe(const LibraryFunction& f, const CallArgs& c) {
     std::string s = std::string(f.name) + "(" + show(c.a[0]);
     if (operand_count(f.shape) == 2) s += ", " + show(c.b);
-    if (f.shape == Shape::round || f.shape == Shape::poly) s += ", n = " + std::to_string(c.n);
+    if (f.shape == Shape::count || f.shape == Shape::poly) s += ", n = " + std::to_string(c.n);
     return s + ")";
 }
 
@@ -136,7 +136,7 @@ TEST(ArbitraryBytes, EveryFunctionReturnsLeavesItsArgumentsAndAllowsAliasing) {
                     check_call(f, c);
                 }
                 break;
-            case Shape::round:
+            case Shape::count:
                 for (const bcdnum& x : records) {
                     c.a[0] = x;
                     for (int n : kRoundCounts) {
