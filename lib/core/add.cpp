@@ -2,7 +2,7 @@
 // exports bcdadd and bcdsub.
 #include "core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -78,9 +78,9 @@ Operand addcore(const Operand& a, const Operand& b) { return sum(a, b); }
 
 bcdnum addcore(const bcdnum& a, const bcdnum& b) { return encode(sum(decode(a), decode(b))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

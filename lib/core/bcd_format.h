@@ -7,9 +7,10 @@
 #ifndef DECIMA_CORE_BCD_FORMAT_H
 #define DECIMA_CORE_BCD_FORMAT_H
 
+#include "arith/config.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 constexpr int kDigits = 58;         // mantissa digits d0..d57
 constexpr int kMaxExponent = 9999;  // largest exponent magnitude
@@ -99,6 +100,6 @@ inline bool same_record(const bcdnum& a, const bcdnum& b) {
     return true;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

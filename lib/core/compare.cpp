@@ -1,7 +1,7 @@
 // Comparison: cmpcore, bcdcmp and bcdmax.
 #include "core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -81,9 +81,9 @@ int cmpcore(const Operand& a, const Operand& b, KernelPath path) {
 
 int cmpcore(const bcdnum& a, const bcdnum& b) { return compare_records(a, b); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

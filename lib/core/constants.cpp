@@ -4,7 +4,7 @@
 #include "constants.h"
 #include "record_literal.h"
 
-using decima::bcd_literal;
+using decima::internal::bcd_literal;
 
 extern "C" {
 
@@ -164,7 +164,7 @@ constinit const bcdnum gmma23d[19] = {
 
 }  // extern "C"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // The negative saturation value.
 constinit const bcdnum kmmax = bcd_literal("-9.999999999999999999999999999999999999999999999999999999999E+9999", BCD_OVF);
@@ -196,4 +196,4 @@ constinit const bcdnum oddrecip[20] = {
     bcd_literal("+2.564102564102564102564102564102564102564102564102564102564E-0002"),  // 1/39
 };
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -13,7 +13,7 @@
 #include "kernels.h"
 #include "operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // a + b, truncated to 58 digits in a 62-digit window (see add.cpp).
 bcdnum addcore(const bcdnum& a, const bcdnum& b);
@@ -59,6 +59,6 @@ Operand e2fcore(const Operand& a);
 // kpmax or kmmax by the sign; one that falls below 10^-9999: canonical zero.
 bcdnum exponent_overflow(bool negative);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

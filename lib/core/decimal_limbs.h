@@ -30,7 +30,7 @@
 
 #include "packed_digits.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace limb_arith {
 
@@ -616,6 +616,6 @@ private:
     uint64_t l_[N + 1];
 };
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -16,7 +16,7 @@
 #define DECIMA_HAVE_SSE2_DIGITS 1
 #endif
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // The value of eight packed digits. Each step joins neighbouring groups:
 // nibble pairs into bytes (16h + l - 6h), bytes into 16-bit groups
@@ -192,6 +192,6 @@ inline PackedDigits words_of_values(const uint64_t* v) {
 #endif
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -39,7 +39,7 @@
 #include "limbs.h"
 #include "operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -194,4 +194,4 @@ KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPa
     return quotient_from_limbs(a32, b32, path);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -2,7 +2,7 @@
 #include "core.h"
 #include "kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // divcore: dividend / divisor by exact decimal long division.
 // Each of the 59 quotient digits is the largest multiple of the divisor
@@ -31,8 +31,8 @@ Operand divcore(const Operand& divisor, const Operand& dividend) {
 bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend) { return encode(divcore(decode(divisor), decode(dividend))); }
 
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcddiv(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, divcore(decode(*b), decode(*a))); }

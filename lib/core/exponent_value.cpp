@@ -1,7 +1,7 @@
 // The decimal exponent as a value: e2fcore and bcde2f.
 #include "core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // e2fcore: the signed exponent of a as an integer value (zero for exponent
 // 0). Only the exponent field of a is read: the value is negative when a
@@ -26,8 +26,8 @@ Operand exponent_only(const bcdnum& a) { return Operand{a.flags, decoded_exponen
 
 bcdnum e2fcore(const bcdnum& a) { return encode(e2fcore(exponent_only(a))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcde2f(const bcdnum* a, bcdnum* r) { encode_to(r, e2fcore(exponent_only(*a))); }

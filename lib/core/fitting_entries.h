@@ -6,7 +6,7 @@
 
 #include "decimal_limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // entry is taken from rest as often as it fits, at most `most` times; both
 // below 10^(18 L). Returns the count.
@@ -36,6 +36,6 @@ int take_entries(DecimalLimbs<N>& rest, const DecimalLimbs<N>& entry, int w) {
     return taken;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

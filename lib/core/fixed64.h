@@ -4,12 +4,14 @@
 #ifndef DECIMA_CORE_FIXED64_H
 #define DECIMA_CORE_FIXED64_H
 
-namespace decima {
+#include "arith/config.h"
+
+DECIMA_INTERNAL_BEGIN
 
 struct fixed64 {
     unsigned char digits[32];
 };
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -7,7 +7,7 @@
 #include "decimal_limbs.h"
 #include "fixed64.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 using EntryLimbs = DecimalLimbs<4>;
 
@@ -34,6 +34,6 @@ consteval LimbTable<K> limb_table(const fixed64 (&digits)[K]) {
     return t;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

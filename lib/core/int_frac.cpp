@@ -1,7 +1,7 @@
 // Integer part and fractional part: intcore, fraccore, bcdint, bcdfrac.
 #include "core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -47,9 +47,9 @@ Operand fraccore(const Operand& a) { return fraction_part(a); }
 bcdnum intcore(const bcdnum& a) { return encode(integer_part(decode(a))); }
 bcdnum fraccore(const bcdnum& a) { return encode(fraction_part(decode(a))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

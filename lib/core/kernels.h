@@ -13,7 +13,7 @@
 
 #include "packed_digits.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // The 58 digits of a result and the exponent adjustment that goes with them.
 struct KernelDigits {
@@ -51,6 +51,6 @@ KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPa
 // odd one. The result's exponent is floor(e / 2).
 PackedDigits sqrt_kernel(const PackedDigits& m, bool odd_exponent, KernelPath path = KernelPath::shortcut);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

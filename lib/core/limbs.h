@@ -21,7 +21,7 @@
 #define DECIMA_HAVE_WIDE_LIMBS 1
 #endif
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 struct Limbs8 {
     using limb = uint32_t;
@@ -108,6 +108,6 @@ constexpr typename L::limb limb_power(int k) {
     return p;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

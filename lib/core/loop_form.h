@@ -5,10 +5,12 @@
 #ifndef DECIMA_CORE_LOOP_FORM_H
 #define DECIMA_CORE_LOOP_FORM_H
 
-namespace decima {
+#include "arith/config.h"
+
+DECIMA_INTERNAL_BEGIN
 
 enum class LoopForm { fast, step_by_step };
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

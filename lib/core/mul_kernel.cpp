@@ -38,7 +38,7 @@
 #include "kernels.h"
 #include "limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -204,4 +204,4 @@ KernelDigits mul_kernel(const PackedDigits& a, const PackedDigits& b, KernelPath
     return MulKernel<WideLimbs>::run(a, b, path);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -2,7 +2,7 @@
 #include "core.h"
 #include "kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // mulcore: a * b, schoolbook over the multiples of a.
 // The high digits of b are summed first, the accumulator's leading 70 digits
@@ -20,8 +20,8 @@ Operand mulcore(const Operand& a, const Operand& b) {
 
 bcdnum mulcore(const bcdnum& a, const bcdnum& b) { return encode(mulcore(decode(a), decode(b))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdmul(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, mulcore(decode(*a), decode(*b))); }

@@ -7,7 +7,7 @@
 #include "core.h"
 #include "decoded_constants.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // r (1 + c[1] r^2 + ... + c[n-1] r^(2n-2)), n >= 2, over r^2: every product
 // by mulcore, every sum by addcore with the coefficient (or kp1, which
@@ -39,6 +39,6 @@ inline Operand odd_series(const Operand* c, const Operand& r, int n) {
     return mulcore(r, u);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -30,7 +30,7 @@
 #define DECIMA_ALWAYS_INLINE inline
 #endif
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 struct Operand {
     unsigned char flags;  // the record's flag byte
@@ -163,6 +163,6 @@ constexpr Operand finished(unsigned char flags, int e, const PackedDigits& m) {
     return Operand{f, e, m};
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

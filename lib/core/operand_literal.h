@@ -8,7 +8,7 @@
 #include "operand.h"
 #include "record_literal.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // decode(x) as a constant expression: the same flag byte, exponent and words
 // for every record (the plain byte order of load_word_plain).
@@ -29,6 +29,6 @@ consteval Operand operand_literal(const char (&text)[67], unsigned char extra = 
     return decoded_record(bcd_literal(text, extra));
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -6,7 +6,7 @@
 
 #include "operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // a with BCD_NEG cleared.
 constexpr Operand magnitude(Operand a) {
@@ -69,6 +69,6 @@ constexpr Operand small_integer_operand(int v) {
     return Operand{0, count - 1, {{digits << (64 - 4 * count), 0, 0, 0}}};
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -17,7 +17,7 @@
 
 #include "packed_digits.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 constexpr int kPackedPositions = 64;
 
@@ -226,6 +226,6 @@ constexpr PackedDigits shifted_right_one(const PackedDigits& x) {
     return PackedDigits{{x.w[0] >> 4, x.w[1] >> 4 | x.w[0] << 60, x.w[2] >> 4 | x.w[1] << 60, x.w[3] >> 4 | x.w[2] << 60}};
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -14,9 +14,10 @@
 
 #include <bit>
 
+#include "arith/config.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 struct PackedDigits {
     uint64_t w[4];
@@ -66,6 +67,6 @@ inline void store_digits(bcdnum& x, const PackedDigits& d) {
     store_be64(m + 21, d.w[2] << 40 | d.w[3] >> 24);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -6,7 +6,7 @@
 
 #include "fixed64.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // Not constexpr: reaching it during constant evaluation stops the build.
 void malformed_literal();
@@ -51,6 +51,6 @@ consteval fixed64 fixed_literal(const char (&text)[N]) {
     return f;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -2,8 +2,8 @@
 #include "constants.h"
 #include "core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 bcdnum exponent_overflow(bool negative) { return negative ? kmmax : kpmax; }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,7 +1,7 @@
 // Rounding to a number of significant digits: roundcore and bcdround.
 #include "core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -37,8 +37,8 @@ Operand roundcore(const Operand& a, int n) { return rounded(a, n); }
 
 bcdnum roundcore(const bcdnum& a, int n) { return encode(rounded(decode(a), n)); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdround(const bcdnum* a, bcdnum* r, int n) { encode_to(r, rounded(decode(*a), n)); }

@@ -2,7 +2,7 @@
 // and leave a zero's sign as it came except for bcdabs.
 #include "core.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

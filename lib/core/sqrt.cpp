@@ -2,7 +2,7 @@
 #include "core.h"
 #include "kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // sqrtcore: sqrt(a), 58 digits truncated.
 // The odd-number method applied to half the radicand: each term is the root
@@ -24,8 +24,8 @@ Operand sqrtcore(const Operand& a) {
 
 bcdnum sqrtcore(const bcdnum& a) { return encode(sqrtcore(decode(a))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdsqrt(const bcdnum* a, bcdnum* r) { encode_to(r, sqrtcore(decode(*a))); }

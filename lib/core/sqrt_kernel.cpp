@@ -43,7 +43,7 @@
 #include "kernels.h"
 #include "limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -150,4 +150,4 @@ PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, Kernel
     return first_digits(shifted_right(Limbs8::store(t), pairs), kDigits);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -4,7 +4,7 @@
 
 #include "packed_arith.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // The first non-zero digit d_p has weight 10^(e - p); |x| = 1 exactly when
 // that weight is 1, d_p is 1 and no digit follows it.
@@ -67,4 +67,4 @@ Operand one_minus_magnitude(const Operand& x) {
 
 bcdnum one_minus_magnitude(const bcdnum& x) { return encode(one_minus_magnitude(decode(x))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -8,7 +8,7 @@
 #include "operand.h"
 #include "operand_values.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // -1, 0 or +1 as |x| <, =, > 1, on the exact value of the digits (a zero
 // counts as below 1). Markers other than the exponent sign are not read.
@@ -29,6 +29,6 @@ inline bcdnum plain_value(bcdnum x) {
     return x;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

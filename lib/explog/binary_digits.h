@@ -9,7 +9,7 @@
 #include "core/packed_digits.h"
 #include "explog/binary_words.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 constexpr uint64_t kChunkBase = 10000000000000000u;  // 10^16
 
@@ -37,6 +37,6 @@ inline PackedDigits packed_chunks(const uint64_t (&chunks)[4]) {
     return d;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -11,7 +11,7 @@
 
 #include "explog/binary_words.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // Levels with a factor growth table: 1..32, counts 1..10.
 constexpr int kGrowthLevels = 33;
@@ -84,6 +84,6 @@ extern const BinaryWords kExpTenth;
 // less than 2^-255 low, for an integer S below 2^127.
 extern const BinaryWords kExpFromUnits;
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

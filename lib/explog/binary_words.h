@@ -16,6 +16,8 @@
 
 #include <stdint.h>
 
+#include "arith/config.h"
+
 #if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
 #define DECIMA_HAVE_BINARY_WIDE 1
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -30,7 +32,7 @@
 #define DECIMA_BINARY_INLINE inline
 #endif
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 struct BinaryWords {
     uint64_t w[4];
@@ -293,6 +295,6 @@ DECIMA_BINARY_INLINE uint64_t times_word(BinaryWords& x, uint64_t v) {
     return c.next();
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

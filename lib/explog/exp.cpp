@@ -6,7 +6,7 @@
 #include "explog.h"
 #include "exp_pseudo_multiplication.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -51,9 +51,9 @@ Operand expcore(const Operand& x) {
     return divcore(e_r, decoded::kp1);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

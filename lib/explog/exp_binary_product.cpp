@@ -39,7 +39,7 @@
 #include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -125,4 +125,4 @@ bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out) {
     return true;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -6,7 +6,7 @@
 #include "core/decimal_limbs.h"
 #include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // The result of pseudo_multiply for the remainder R = floor(r 10^64) (below
 // 10^65) and the exponent n, into out. Returns false, out holding nothing of
@@ -14,6 +14,6 @@ namespace decima {
 // above ln 10); the decimal loop then computes it.
 bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -8,7 +8,7 @@
 #include "explog/exp_binary_product.h"
 #include "explog/ln1p_table.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -176,4 +176,4 @@ Operand pseudo_multiply(const Operand& r, int n, LoopForm form) {
 
 Operand pseudo_multiply(const Operand& r, int n) { return pseudo_multiply(r, n, LoopForm::fast); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -6,7 +6,7 @@
 #include "core/operand.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // x^y through e^(y ln |x|).
 bcdnum powcore(const bcdnum& x, const bcdnum& y);
@@ -36,6 +36,6 @@ struct ExponentialPair {
 };
 ExponentialPair exponential_pair(const Operand& x);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

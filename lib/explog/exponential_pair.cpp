@@ -4,7 +4,7 @@
 #include "core/operand_values.h"
 #include "explog.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // expcore reduces |x| alone, whatever the sign, and takes the reciprocal by
 // divcore at the end for a negative x, giving canonical zero instead where
@@ -17,4 +17,4 @@ ExponentialPair exponential_pair(const Operand& x) {
     return {up, divcore(up, decoded::kp1)};
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -7,7 +7,7 @@
 #include "explog.h"
 #include "ln_pseudo_division.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -84,9 +84,9 @@ Operand lncore(const Operand& x) {
     return addcore(n_ln10, minus_ln_ten_over(x));
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

@@ -8,11 +8,11 @@
 #include "core/fixed64.h"
 #include "core/fixed_limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 extern const fixed64 ln1ptab[65];
 extern const LimbTable<65> ln1p_limbs;
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -30,7 +30,7 @@
 #include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -136,4 +136,4 @@ bool ln_binary_levels(const DecimalLimbs<4>& y, int* counts, BinaryWords& tail) 
     return true;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

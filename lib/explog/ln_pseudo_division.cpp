@@ -11,7 +11,7 @@
 #include "explog/binary_tables.h"
 #include "explog/ln_binary_levels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -228,4 +228,4 @@ Operand minus_ln_ten_over(const Operand& x, LoopForm form) {
 
 Operand minus_ln_ten_over(const Operand& x) { return minus_ln_ten_over(x, LoopForm::fast); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -2,7 +2,7 @@
 #include "core/core.h"
 #include "explog.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // polycore: c[0] + c[1] x + ... + c[n] x^n by Horner's rule,
 //   c[0] + x (c[1] + x (c[2] + ... + x c[n])),
@@ -24,8 +24,8 @@ bcdnum polycore(const bcdnum& x, const bcdnum* c, int n) {
     return encode(addcore(p, decode(c[0])));
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdpoly(const bcdnum* c, const bcdnum* x, bcdnum* r, int n) { *r = polycore(*x, c, n); }

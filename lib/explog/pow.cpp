@@ -4,7 +4,7 @@
 #include "core/operand_values.h"
 #include "explog.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -53,8 +53,8 @@ Operand powcore(const Operand& x, const Operand& y) {
 
 bcdnum powcore(const bcdnum& x, const bcdnum& y) { return encode(powcore(decode(x), decode(y))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdpow(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, powcore(decode(*a), decode(*b))); }

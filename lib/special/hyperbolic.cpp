@@ -20,7 +20,7 @@
 #include "explog/explog.h"
 #include "special/special.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -101,9 +101,9 @@ bcdnum sinhcore(const bcdnum& x) { return encode(sinhcore(decode(x))); }
 bcdnum coshcore(const bcdnum& x) { return encode(coshcore(decode(x))); }
 bcdnum tanhcore(const bcdnum& x) { return encode(tanhcore(decode(x))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

@@ -5,7 +5,7 @@
 #include "core/operand_values.h"
 #include "special/special.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -63,9 +63,9 @@ Operand hypotcore(const Operand& a, const Operand& b) {
 
 bcdnum hypotcore(const bcdnum& a, const bcdnum& b) { return encode(hypotcore(decode(a), decode(b))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

@@ -23,7 +23,7 @@
 #include "core/unit_distance.h"
 #include "explog/explog.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 

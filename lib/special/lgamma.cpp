@@ -11,7 +11,7 @@
 #include "special/special.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -148,9 +148,9 @@ Operand lgamcore(const Operand& x) {
 
 bcdnum lgamcore(const bcdnum& x) { return encode(lgamcore(decode(x))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

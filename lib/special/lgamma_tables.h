@@ -4,14 +4,15 @@
 #ifndef DECIMA_SPECIAL_LGAMMA_TABLES_H
 #define DECIMA_SPECIAL_LGAMMA_TABLES_H
 
+#include "arith/config.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 extern const bcdnum klnpi;          // ln pi
 extern const bcdnum lgamma1ser[6];  // -gamma, zeta(2)/2, -zeta(3)/3, ...
 extern const bcdnum lgamma2ser[6];  // 1 - gamma, (zeta(2) - 1)/2, -(zeta(3) - 1)/3, ...
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

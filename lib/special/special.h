@@ -10,7 +10,7 @@
 #include "core/operand.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // sinh x = (e^x - e^-x) / 2; x itself below 1E-29, e^(|x| - ln 2) with the
 // sign where e^|x| saturates.
@@ -35,6 +35,6 @@ bcdnum hypotcore(const bcdnum& a, const bcdnum& b);
 Operand lgamcore(const Operand& x);
 bcdnum lgamcore(const bcdnum& x);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -4,12 +4,13 @@
 #ifndef DECIMA_SPECIAL_STIRLING_TABLE_H
 #define DECIMA_SPECIAL_STIRLING_TABLE_H
 
+#include "arith/config.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 extern const bcdnum stirser[28];
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

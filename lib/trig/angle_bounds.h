@@ -7,7 +7,7 @@
 
 #include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // Whether a non-negative r with canonical digits lies below the number
 // d0.d1...d15 whose sixteen digits are packed in `lead`: its exponent is
@@ -26,6 +26,6 @@ constexpr uint64_t kBelowPi = 0x3141592653589793u;
 constexpr uint64_t kBelowHalfPi = 0x1570796326794896u;
 constexpr uint64_t kBelowHalfPiSeries = 0x1569796326794896u;
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -8,7 +8,7 @@
 #include "core/unit_distance.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -53,9 +53,9 @@ Operand asincore(const Operand& x) {
 
 bcdnum asincore(const bcdnum& x) { return encode(asincore(decode(x))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

@@ -5,7 +5,7 @@
 #include "trig/atan_pseudo_division.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -65,9 +65,9 @@ bcdnum atancore(const bcdnum& x) {
     return negative ? with_neg(u) : u;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

@@ -6,7 +6,7 @@
 #include "core/packed_digits.h"
 #include "trig/atan_table.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -177,4 +177,4 @@ bcdnum atandiv(const bcdnum& x, LoopForm form) {
     return r;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

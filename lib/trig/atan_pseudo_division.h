@@ -5,13 +5,13 @@
 #include "core/loop_form.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // atan x for 10^-2 <= x < 10 (and x = 0), cut to 58 digits; see
 // atan_pseudo_division.cpp.
 bcdnum atandiv(const bcdnum& x);
 bcdnum atandiv(const bcdnum& x, LoopForm form);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -7,7 +7,7 @@
 #include "core/fixed64.h"
 #include "core/fixed_limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 extern const fixed64 atantab[64];
 extern const LimbTable<64> atan_limbs;
@@ -34,6 +34,6 @@ consteval EntryMultiples entry_multiples(const fixed64 (&digits)[64]) {
 
 extern const EntryMultiples atan_multiples;
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -9,7 +9,7 @@
 
 #include "core/decimal_limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace nine_digits {
 
@@ -148,6 +148,6 @@ constexpr int digit_count(const Limbs<N>& v) {
 
 }  // namespace nine_digits
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

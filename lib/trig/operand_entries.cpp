@@ -5,8 +5,8 @@
 // and the encode and decode on the way in and out go.
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 Operand atancore(const Operand& x) { return decode(atancore(encode(x))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

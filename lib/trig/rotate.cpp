@@ -11,7 +11,7 @@
 #include "trig/rotation_tail.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -240,4 +240,4 @@ bcdnum rottan(const bcdnum& theta) { return encode(rottan(decode(theta), LoopFor
 
 bcdnum rottan(const bcdnum& theta, LoopForm form) { return encode(rottan(decode(theta), form)); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -6,7 +6,7 @@
 #include "core/operand.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // tan theta for 10^-3 <= theta <= kpio2, as the quotient Y / X of a vector
 // rotated from (1, 0) by the angles atan(10^-k) that make up theta. The
@@ -32,6 +32,6 @@ Pair pair_before_tail(const Counts& counts);
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -4,7 +4,7 @@
 #include "core/fitting_entries.h"
 #include "trig/atan_table.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -174,4 +174,4 @@ void count_rotations(const Operand& theta, LoopForm form, Counts& out) {
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

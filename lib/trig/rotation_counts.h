@@ -8,7 +8,7 @@
 #include "core/operand.h"
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -39,6 +39,6 @@ void count_rotations(const Operand& theta, LoopForm form, Counts& out);
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -4,7 +4,7 @@
 #include "core/core.h"
 #include "core/kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -87,4 +87,4 @@ Operand rotation_quotient(const Vector& x, int rotations, const DecimalLimbs<5>&
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -6,7 +6,7 @@
 #include "core/operand.h"
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -20,6 +20,6 @@ Operand rotation_quotient(const Vector& x, int rotations, const DecimalLimbs<5>&
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

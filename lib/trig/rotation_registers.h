@@ -13,7 +13,7 @@
 #include "core/decimal_limbs.h"
 #include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -96,6 +96,6 @@ Operand x_operand(const Vector& x, int rotations);
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -2,7 +2,7 @@
 // exact complex products made at compile time.
 #include "trig/rotation_start.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -155,4 +155,4 @@ Pair start_pair(const int* counts) {
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -4,7 +4,7 @@
 #include "core/decoded_constants.h"
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -65,4 +65,4 @@ Operand x_operand(const Vector& x, int rotations) {
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

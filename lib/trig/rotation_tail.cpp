@@ -35,7 +35,7 @@
 #include "trig/nine_digit_limbs.h"
 #include "trig/rotation_counts.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -390,4 +390,4 @@ Tail close_tail(const Pair& start, const Counts& counts) {
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -7,7 +7,7 @@
 #include "trig/rotation_counts.h"
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -32,6 +32,6 @@ Tail close_tail(const Pair& start, const Counts& counts);
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -3,15 +3,16 @@
 #ifndef DECIMA_TRIG_SERIES_TABLES_H
 #define DECIMA_TRIG_SERIES_TABLES_H
 
+#include "arith/config.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 extern const bcdnum sintab[7];  // (-1)^k / (2k + 1)!, k = 0..6
 extern const bcdnum costab[8];  // (-1)^k / (2k)!, k = 0..7
 extern const bcdnum tantab[8];  // tan x = x + x^3/3 + 2x^5/15 + ..., k = 0..7
 extern const bcdnum cottab[7];  // cot x = 1/x - x/3 - x^3/45 - ..., magnitudes, k = 0..6
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -11,7 +11,7 @@
 #include "trig/decoded_series.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -135,9 +135,9 @@ Operand coscore(const Operand& x) { return sincore(addcore(x, decoded::kpio2)); 
 bcdnum sincore(const bcdnum& x) { return encode(sincore(decode(x))); }
 bcdnum coscore(const bcdnum& x) { return encode(coscore(decode(x))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

@@ -10,7 +10,7 @@
 #include "trig/decoded_series.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -117,9 +117,9 @@ Operand tancore(const Operand& x) {
 
 bcdnum tancore(const bcdnum& x) { return encode(tancore(decode(x))); }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 

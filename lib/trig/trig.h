@@ -6,7 +6,7 @@
 #include "core/operand.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 bcdnum sincore(const bcdnum& x);   // sin x
 bcdnum coscore(const bcdnum& x);   // cos x = sin(x + pi/2)
@@ -25,6 +25,6 @@ Operand asincore(const Operand& x);
 // rottan (rotate.h) over a decoded angle, for sincore and tancore.
 Operand rottan(const Operand& theta);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

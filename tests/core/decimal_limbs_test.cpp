@@ -13,7 +13,7 @@
 
 #include "core/packed_digits.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/digit_words.h"
 #include "core/limbs.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 

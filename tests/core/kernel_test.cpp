@@ -22,7 +22,7 @@
 #include "sweep_size.h"
 #include "reference.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using decima::PackedDigits;
+using decima::internal::PackedDigits;
 
 struct Digits {
     int d[64] = {};
@@ -66,10 +66,10 @@ TEST(PackedArith, AddAndSubtractAsDecimalNumbers) {
             diff.d[p] = (d + 10) % 10;
         }
         PackedDigits a = packed_of(x);
-        ASSERT_EQ(decima::add_digits(a, packed_of(y)), carry);
+        ASSERT_EQ(decima::internal::add_digits(a, packed_of(y)), carry);
         ASSERT_TRUE(same(a, packed_of(sum)));
         PackedDigits b = packed_of(x);
-        ASSERT_EQ(decima::sub_digits(b, packed_of(y)), borrow);
+        ASSERT_EQ(decima::internal::sub_digits(b, packed_of(y)), borrow);
         ASSERT_TRUE(same(b, packed_of(diff)));
     }
 }
@@ -83,7 +83,7 @@ TEST(PackedArith, ShiftsCountsAndMasks) {
         const PackedDigits a = packed_of(x);
         int lead = 0;
         while (lead < 64 && x.d[lead] == 0) ++lead;
-        ASSERT_EQ(decima::leading_zero_digits(a), lead);
+        ASSERT_EQ(decima::internal::leading_zero_digits(a), lead);
         for (int k = 0; k < 64; ++k) {
             Digits right, left, first, from, incremented = x;
             for (int p = 0; p < 64; ++p) {
@@ -98,17 +98,17 @@ TEST(PackedArith, ShiftsCountsAndMasks) {
                 incremented.d[p] = carry ? 0 : incremented.d[p] + 1;
             }
             PackedDigits inc = a;
-            ASSERT_EQ(decima::increment_at(inc, k), carry) << k;
+            ASSERT_EQ(decima::internal::increment_at(inc, k), carry) << k;
             ASSERT_TRUE(same(inc, packed_of(incremented))) << k;
-            ASSERT_TRUE(same(decima::digits_from(a, k), packed_of(from))) << k;
-            ASSERT_TRUE(same(decima::shifted_right(a, k), packed_of(right))) << k;
-            ASSERT_TRUE(same(decima::shifted_left(a, k), packed_of(left))) << k;
-            ASSERT_TRUE(same(decima::first_digits(a, k), packed_of(first))) << k;
+            ASSERT_TRUE(same(decima::internal::digits_from(a, k), packed_of(from))) << k;
+            ASSERT_TRUE(same(decima::internal::shifted_right(a, k), packed_of(right))) << k;
+            ASSERT_TRUE(same(decima::internal::shifted_left(a, k), packed_of(left))) << k;
+            ASSERT_TRUE(same(decima::internal::first_digits(a, k), packed_of(first))) << k;
             if (k == 1) {
-                ASSERT_TRUE(same(decima::shifted_right_one(a), packed_of(right)));
+                ASSERT_TRUE(same(decima::internal::shifted_right_one(a), packed_of(right)));
             }
         }
-        ASSERT_TRUE(same(decima::first_digits(a, 64), a));
+        ASSERT_TRUE(same(decima::internal::first_digits(a, 64), a));
     }
 }
 
@@ -118,16 +118,16 @@ TEST(PackedArith, PlainFormsAgree) {
     for (int i = 0; i < 100000; ++i) {
         const uint64_t w = draw.word() >> draw.uniform(0, 63);
         if (w != 0) {
-            ASSERT_EQ(decima::packed::countl_zero_plain(w), std::countl_zero(w)) << w;
+            ASSERT_EQ(decima::internal::packed::countl_zero_plain(w), std::countl_zero(w)) << w;
         }
         unsigned char bytes[8];
         std::memcpy(bytes, &w, 8);
-        ASSERT_EQ(decima::operand_detail::load_word(bytes), decima::operand_detail::load_word_plain(bytes));
+        ASSERT_EQ(decima::internal::operand_detail::load_word(bytes), decima::internal::operand_detail::load_word_plain(bytes));
         unsigned char fast[8], plain[8];
-        decima::operand_detail::store_word(fast, w);
-        decima::operand_detail::store_word_plain(plain, w);
+        decima::internal::operand_detail::store_word(fast, w);
+        decima::internal::operand_detail::store_word_plain(plain, w);
         ASSERT_EQ(std::memcmp(fast, plain, 8), 0);
-        ASSERT_EQ(decima::operand_detail::load_word_plain(plain), w);
+        ASSERT_EQ(decima::internal::operand_detail::load_word_plain(plain), w);
     }
 }
 
@@ -137,7 +137,7 @@ TEST(PackedArith, ClampsNibblesAboveNine) {
         PackedDigits x{{draw.word(), draw.word(), draw.word(), draw.word()}};
         Digits want = digits_of(x);
         for (int& d : want.d) d = d > 9 ? 9 : d;
-        ASSERT_TRUE(same(decima::decimal_digits(x), packed_of(want)));
+        ASSERT_TRUE(same(decima::internal::decimal_digits(x), packed_of(want)));
     }
 }
 
@@ -160,8 +160,8 @@ TEST(Operand, EncodeInvertsDecode) {
             const int hi = bytes[j] >> 4, lo = bytes[j] & 15;
             want[j] = static_cast<unsigned char>((hi > 9 ? 9 : hi) << 4 | (lo > 9 ? 9 : lo));
         }
-        const decima::Operand a = decima::decode(x);
-        const bcdnum back = decima::encode(a);
+        const decima::internal::Operand a = decima::internal::decode(x);
+        const bcdnum back = decima::internal::encode(a);
         ASSERT_EQ(std::memcmp(&back, want, 32), 0) << decima_test::show(x);
         const int e = (want[1] >> 4) * 1000 + (want[1] & 15) * 100 + (want[2] >> 4) * 10 + (want[2] & 15);
         ASSERT_EQ(a.exponent, (bytes[0] & BCD_EXPNEG) ? -e : e);

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 
