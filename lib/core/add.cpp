@@ -76,8 +76,6 @@ DECIMA_ALWAYS_INLINE Operand sum(const Operand& a, const Operand& b) {
 // recomputed; an exact cancellation gives canonical zero.
 Operand addcore(const Operand& a, const Operand& b) { return sum(a, b); }
 
-bcdnum addcore(const bcdnum& a, const bcdnum& b) { return encode(sum(decode(a), decode(b))); }
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;

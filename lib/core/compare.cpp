@@ -60,7 +60,7 @@ int decided_by_mantissas(const Operand& a, const Operand& b) {
 int compare_records(const bcdnum& a, const bcdnum& b) {
     int known = decided_by_signs(is_zero(a), a.flags, is_zero(b), b.flags);
     if (known != kUndecided) return known;
-    known = decided_by_exponents(a.flags, decoded_exponent(a), decoded_exponent(b));
+    known = decided_by_exponents(a.flags, exponent(a), exponent(b));
     return known != kUndecided ? known : decided_by_mantissas(decode(a), decode(b));
 }
 
@@ -78,8 +78,6 @@ int cmpcore(const Operand& a, const Operand& b, KernelPath path) {
     if (known == kUndecided) known = decided_by_exponents(a.flags, a.exponent, b.exponent);
     return known != kUndecided ? known : decided_by_mantissas(a, b);
 }
-
-int cmpcore(const bcdnum& a, const bcdnum& b) { return compare_records(a, b); }
 
 DECIMA_INTERNAL_END
 

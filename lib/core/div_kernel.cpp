@@ -36,7 +36,7 @@
 // [0, 10^8), so Xh stays below 2.1 10^18.
 #include "bcd_format.h"
 #include "kernels.h"
-#include "limbs.h"
+#include "arith/kernel_limbs.h"
 #include "operand.h"
 
 DECIMA_INTERNAL_BEGIN

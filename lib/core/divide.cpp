@@ -28,9 +28,6 @@ Operand divcore(const Operand& divisor, const Operand& dividend) {
     return finished(flags, dividend.exponent - divisor.exponent - q.adjust, q.digits);
 }
 
-bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend) { return encode(divcore(decode(divisor), decode(dividend))); }
-
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;

@@ -20,11 +20,9 @@ Operand e2fcore(const Operand& a) {
 namespace {
 
 // Only the exponent field is read: the mantissa is not decoded.
-Operand exponent_only(const bcdnum& a) { return Operand{a.flags, decoded_exponent(a), {{0, 0, 0, 0}}}; }
+Operand exponent_only(const bcdnum& a) { return Operand{a.flags, exponent(a), {{0, 0, 0, 0}}}; }
 
 }  // namespace
-
-bcdnum e2fcore(const bcdnum& a) { return encode(e2fcore(exponent_only(a))); }
 
 DECIMA_INTERNAL_END
 

@@ -4,7 +4,7 @@
 #ifndef DECIMA_CORE_FITTING_ENTRIES_H
 #define DECIMA_CORE_FITTING_ENTRIES_H
 
-#include "decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 
 DECIMA_INTERNAL_BEGIN
 

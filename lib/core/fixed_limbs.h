@@ -4,7 +4,7 @@
 #ifndef DECIMA_CORE_FIXED_LIMBS_H
 #define DECIMA_CORE_FIXED_LIMBS_H
 
-#include "decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "fixed64.h"
 
 DECIMA_INTERNAL_BEGIN

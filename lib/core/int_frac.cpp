@@ -44,9 +44,6 @@ DECIMA_ALWAYS_INLINE Operand fraction_part(const Operand& a) {
 // normalised; the flag byte keeps only the sign of a.
 Operand fraccore(const Operand& a) { return fraction_part(a); }
 
-bcdnum intcore(const bcdnum& a) { return encode(integer_part(decode(a))); }
-bcdnum fraccore(const bcdnum& a) { return encode(fraction_part(decode(a))); }
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;

@@ -11,7 +11,7 @@
 #ifndef DECIMA_CORE_KERNELS_H
 #define DECIMA_CORE_KERNELS_H
 
-#include "packed_digits.h"
+#include "arith/packed_digits.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -36,7 +36,7 @@
 // >= 900. Nibbles above 9 make larger limbs, which nothing overflows; the
 // result is then decimal digits of no particular meaning.
 #include "kernels.h"
-#include "limbs.h"
+#include "arith/kernel_limbs.h"
 
 DECIMA_INTERNAL_BEGIN
 

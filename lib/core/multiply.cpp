@@ -18,8 +18,6 @@ Operand mulcore(const Operand& a, const Operand& b) {
     return finished(flags, a.exponent + b.exponent + p.adjust, p.digits);
 }
 
-bcdnum mulcore(const bcdnum& a, const bcdnum& b) { return encode(mulcore(decode(a), decode(b))); }
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;

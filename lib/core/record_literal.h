@@ -4,7 +4,9 @@
 #ifndef DECIMA_CORE_RECORD_LITERAL_H
 #define DECIMA_CORE_RECORD_LITERAL_H
 
-#include "fixed64.h"
+#include "arith/config.h"
+#include "core/fixed64.h"
+#include "decima.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -35,8 +35,6 @@ DECIMA_ALWAYS_INLINE Operand rounded(const Operand& a, int n) {
 // zero mantissa with a's flag byte and exponent.
 Operand roundcore(const Operand& a, int n) { return rounded(a, n); }
 
-bcdnum roundcore(const bcdnum& a, int n) { return encode(rounded(decode(a), n)); }
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;

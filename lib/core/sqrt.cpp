@@ -22,8 +22,6 @@ Operand sqrtcore(const Operand& a) {
     return finished(0, half, root);
 }
 
-bcdnum sqrtcore(const bcdnum& a) { return encode(sqrtcore(decode(a))); }
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;

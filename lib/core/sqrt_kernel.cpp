@@ -41,7 +41,7 @@
 
 #include "bcd_format.h"
 #include "kernels.h"
-#include "limbs.h"
+#include "arith/kernel_limbs.h"
 
 DECIMA_INTERNAL_BEGIN
 

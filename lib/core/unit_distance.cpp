@@ -2,7 +2,7 @@
 // decoded operand.
 #include "unit_distance.h"
 
-#include "packed_arith.h"
+#include "arith/packed_digits.h"
 
 DECIMA_INTERNAL_BEGIN
 
@@ -17,8 +17,6 @@ int compare_magnitude_with_one(const Operand& x) {
     const PackedDigits rest = digits_from(x.digits, p + 1);
     return (rest.w[0] | rest.w[1] | rest.w[2] | rest.w[3]) != 0 ? 1 : 0;
 }
-
-int compare_magnitude_with_one(const bcdnum& x) { return compare_magnitude_with_one(decode(x)); }
 
 namespace {
 
@@ -64,7 +62,5 @@ Operand one_minus_magnitude(const Operand& x) {
     if (moved_out) increment_at(q, kDigits - 1);
     return with_exponent(Operand{0, 0, complement_from_ten_power(q)}, -1);
 }
-
-bcdnum one_minus_magnitude(const bcdnum& x) { return encode(one_minus_magnitude(decode(x))); }
 
 DECIMA_INTERNAL_END

@@ -5,9 +5,10 @@
 
 #include <stdint.h>
 
-#include "core/decimal_limbs.h"
-#include "core/packed_digits.h"
-#include "explog/binary_words.h"
+#include "arith/binary_words.h"
+#include "arith/decimal_limbs.h"
+#include "arith/digit_words.h"
+#include "arith/packed_digits.h"
 
 DECIMA_INTERNAL_BEGIN
 
@@ -33,7 +34,7 @@ inline BinaryWords binary_value(const DecimalLimbs<4>& y) {
 // Four numbers below 10^16 as 64 packed digits.
 inline PackedDigits packed_chunks(const uint64_t (&chunks)[4]) {
     PackedDigits d;
-    for (int i = 0; i < 4; ++i) d.w[i] = limb_arith::packed16_digits(chunks[i]);
+    for (int i = 0; i < 4; ++i) d.w[i] = bcd16_digits(chunks[i]);
     return d;
 }
 

@@ -9,7 +9,7 @@
 
 #include <stdint.h>
 
-#include "explog/binary_words.h"
+#include "arith/binary_words.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -43,8 +43,6 @@ DECIMA_INTERNAL_BEGIN
 
 namespace {
 
-using binary_arith::product;
-
 constexpr int kLastEntryLevel = 32;
 constexpr uint64_t kUnitsOfRemainderCut = 1000000;  // 10^6: R's digits below level 58
 

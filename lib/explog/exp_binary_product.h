@@ -3,7 +3,7 @@
 #ifndef DECIMA_EXPLOG_EXP_BINARY_PRODUCT_H
 #define DECIMA_EXPLOG_EXP_BINARY_PRODUCT_H
 
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "core/operand.h"
 
 DECIMA_INTERNAL_BEGIN

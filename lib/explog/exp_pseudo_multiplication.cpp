@@ -3,7 +3,7 @@
 #include "explog/exp_pseudo_multiplication.h"
 
 #include "core/core.h"
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "core/fitting_entries.h"
 #include "explog/exp_binary_product.h"
 #include "explog/ln1p_table.h"

@@ -34,8 +34,6 @@ DECIMA_INTERNAL_BEGIN
 
 namespace {
 
-using binary_arith::product;
-
 constexpr int kFirstLevel = 4;
 constexpr int kLastLevel = 31;
 

@@ -3,8 +3,8 @@
 #ifndef DECIMA_EXPLOG_LN_BINARY_LEVELS_H
 #define DECIMA_EXPLOG_LN_BINARY_LEVELS_H
 
-#include "core/decimal_limbs.h"
-#include "explog/binary_words.h"
+#include "arith/decimal_limbs.h"
+#include "arith/binary_words.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -3,10 +3,10 @@
 #include "explog/ln_pseudo_division.h"
 
 #include "core/core.h"
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "core/decoded_constants.h"
 #include "core/operand_values.h"
-#include "core/packed_arith.h"
+#include "arith/packed_digits.h"
 #include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
 #include "explog/ln_binary_levels.h"

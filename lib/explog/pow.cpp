@@ -51,8 +51,6 @@ Operand powcore(const Operand& x, const Operand& y) {
     return marked(expcore(mulcore(lncore(base), y)), sign);
 }
 
-bcdnum powcore(const bcdnum& x, const bcdnum& y) { return encode(powcore(decode(x), decode(y))); }
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;

@@ -97,9 +97,6 @@ Operand tanhcore(const Operand& x) {
     return divcore(sum, difference);  // difference / sum
 }
 
-bcdnum sinhcore(const bcdnum& x) { return encode(sinhcore(decode(x))); }
-bcdnum coshcore(const bcdnum& x) { return encode(coshcore(decode(x))); }
-bcdnum tanhcore(const bcdnum& x) { return encode(tanhcore(decode(x))); }
 
 DECIMA_INTERNAL_END
 

@@ -61,7 +61,6 @@ Operand hypotcore(const Operand& a, const Operand& b) {
     return with_exponent(r, er);
 }
 
-bcdnum hypotcore(const bcdnum& a, const bcdnum& b) { return encode(hypotcore(decode(a), decode(b))); }
 
 DECIMA_INTERNAL_END
 

@@ -146,7 +146,6 @@ Operand lgamcore(const Operand& x) {
     return reflected(x, f);
 }
 
-bcdnum lgamcore(const bcdnum& x) { return encode(lgamcore(decode(x))); }
 
 DECIMA_INTERNAL_END
 

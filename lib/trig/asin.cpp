@@ -51,8 +51,6 @@ Operand asincore(const Operand& x) {
     return atancore(divcore(w, x));
 }
 
-bcdnum asincore(const bcdnum& x) { return encode(asincore(decode(x))); }
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;

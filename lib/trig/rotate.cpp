@@ -234,10 +234,4 @@ Operand rottan(const Operand& theta, LoopForm form) {
     return divcore(x_operand(p.x, counts.rotations), y_operand(p.s));
 }
 
-Operand rottan(const Operand& theta) { return rottan(theta, LoopForm::fast); }
-
-bcdnum rottan(const bcdnum& theta) { return encode(rottan(decode(theta), LoopForm::fast)); }
-
-bcdnum rottan(const bcdnum& theta, LoopForm form) { return encode(rottan(decode(theta), form)); }
-
 DECIMA_INTERNAL_END

@@ -12,9 +12,7 @@ DECIMA_INTERNAL_BEGIN
 // rotated from (1, 0) by the angles atan(10^-k) that make up theta. The
 // step-by-step form turns the vector one rotation at a time; the fast form
 // (the library's) gives the same bytes with its shortcuts.
-Operand rottan(const Operand& theta, LoopForm form);
-bcdnum rottan(const bcdnum& theta);
-bcdnum rottan(const bcdnum& theta, LoopForm form);
+Operand rottan(const Operand& theta, LoopForm form = LoopForm::fast);
 
 namespace rotation {
 

@@ -117,10 +117,9 @@ inline int digit_sum(uint64_t packed) {
 // of weights 10^-21 .. 10^-58 (positions 42 .. 5 of the integer A), read
 // from A's digits packed sixteen to a word. Returns their sum.
 int power_counts(const Angle& rest, int* counts) {
-    const Split low = split(rest.limb(0), 16), mid = split(rest.limb(1), 14);
     // Positions 0..15, 16..31 and 32..42; the five lowest are no counts.
-    const uint64_t packed[3] = {packed16_digits(low.low) & ~uint64_t{0xFFFFF}, packed16_digits(low.high + mid.low * 100),
-                                packed16_digits(mid.high + rest.limb(2) * 10000)};
+    const uint64_t packed[3] = {bcd16_digits(rest.digits(0, 16)) & ~uint64_t{0xFFFFF}, bcd16_digits(rest.digits(16, 16)),
+                                bcd16_digits(rest.digits(32, 16))};
 #pragma GCC unroll 40
     for (int k = kFirstPowerEntry; k < kSteps; ++k) {
         const int position = kEntryUnitsWeight - k;

@@ -3,7 +3,7 @@
 #ifndef DECIMA_TRIG_ROTATION_COUNTS_H
 #define DECIMA_TRIG_ROTATION_COUNTS_H
 
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "core/loop_form.h"
 #include "core/operand.h"
 #include "trig/rotation_registers.h"

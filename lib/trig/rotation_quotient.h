@@ -2,7 +2,7 @@
 #ifndef DECIMA_TRIG_ROTATION_QUOTIENT_H
 #define DECIMA_TRIG_ROTATION_QUOTIENT_H
 
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "core/operand.h"
 #include "trig/rotation_registers.h"
 

@@ -32,7 +32,7 @@
 #include "trig/rotation_tail.h"
 
 #include "core/bcd_format.h"
-#include "trig/nine_digit_limbs.h"
+#include "arith/nine_digit_limbs.h"
 #include "trig/rotation_counts.h"
 
 DECIMA_INTERNAL_BEGIN
@@ -141,14 +141,9 @@ inline bool moving_level(Simulation& m, int count) {
 template <int P>
 inline uint64_t guard_digits(const Simulation& m) {
     constexpr int at = P / kLimbDigits;
-    constexpr int r = P % kLimbDigits;
+    static_assert(at < 2, "the digits lie in s0 and s1 or in s1 and s2");
     const uint64_t l[3] = {m.s0, m.s1, m.s2};
-    const uint64_t low = r == 0 ? l[at] : l[at] / power_of_ten(r);
-    if constexpr (r + kGuardDigits <= kLimbDigits) {
-        return low % kGuard;
-    } else {
-        return low + (l[at + 1] % power_of_ten(r + kGuardDigits - kLimbDigits)) * power_of_ten(kLimbDigits - r);
-    }
+    return digit_group(l[at], l[at + 1], P % kLimbDigits, kGuardDigits);
 }
 
 // Level 27 + M for M = 0..8, as moving_level takes it, on the resting
@@ -232,16 +227,13 @@ __attribute__((noinline)) CutSum sum_of_cuts(const Pair& start, const int* count
 // (positions 42 .. 5 of A before level 21).
 nd::Limbs<5> count_string(const Counts& counts) {
     const Angle& a = counts.rest;
-    const uint64_t r0 = a.limb(0), r1 = a.limb(1), r2 = a.limb(2);
     const uint64_t top = static_cast<uint64_t>(counts.count[kTailLevel]) * 10000 +
                          static_cast<uint64_t>(counts.count[kTailLevel + 1]) * 1000 +
                          static_cast<uint64_t>(counts.count[kTailLevel + 2]) * 100;
     nd::Limbs<5> e;
-    e.l[0] = static_cast<uint32_t>((r0 / 100000) % nd::kBase);
-    e.l[1] = static_cast<uint32_t>(r0 / power_of_ten(14) + (r1 % 100000) * 10000);
-    e.l[2] = static_cast<uint32_t>((r1 / 100000) % nd::kBase);
-    e.l[3] = static_cast<uint32_t>(r1 / power_of_ten(14) + (r2 % 100000) * 10000);
-    e.l[4] = static_cast<uint32_t>(r2 / 100000 + top);
+#pragma GCC unroll 5
+    for (int i = 0; i < 5; ++i) e.l[i] = static_cast<uint32_t>(a.digits(5 + nd::kDigits * i, nd::kDigits));
+    e.l[4] += static_cast<uint32_t>(top);
     return e;
 }
 

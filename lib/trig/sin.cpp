@@ -9,6 +9,7 @@
 #include "core/unit_distance.h"
 #include "trig/angle_bounds.h"
 #include "trig/decoded_series.h"
+#include "trig/rotate.h"
 #include "trig/trig.h"
 
 DECIMA_INTERNAL_BEGIN
@@ -131,9 +132,6 @@ Operand sincore(const Operand& x) {
 
 // coscore: cos x = sin(x + pi/2), the sum formed before any reduction.
 Operand coscore(const Operand& x) { return sincore(addcore(x, decoded::kpio2)); }
-
-bcdnum sincore(const bcdnum& x) { return encode(sincore(decode(x))); }
-bcdnum coscore(const bcdnum& x) { return encode(coscore(decode(x))); }
 
 DECIMA_INTERNAL_END
 

@@ -8,6 +8,7 @@
 #include "core/unit_distance.h"
 #include "trig/angle_bounds.h"
 #include "trig/decoded_series.h"
+#include "trig/rotate.h"
 #include "trig/trig.h"
 
 DECIMA_INTERNAL_BEGIN
@@ -114,8 +115,6 @@ Operand tancore(const Operand& x) {
     }
     return with_sign(rottan(r), red.negative);
 }
-
-bcdnum tancore(const bcdnum& x) { return encode(tancore(decode(x))); }
 
 DECIMA_INTERNAL_END
 

@@ -65,7 +65,7 @@ PackedDigits lead_zero(const PackedDigits& m) {
 bcdnum record(const PackedDigits& m, int e) {
     bcdnum x{};
     store_digits(x, m);
-    set_exponent(x, e);
+    set_exponent_digits(x, e);  // e >= 0: no BCD_EXPNEG
     return x;
 }
 

@@ -60,8 +60,7 @@ bool same_add(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
     bcdadd(&a, &b, &got);
     ref_bcdadd(&a, &b, &want);
     const bcdnum core = decima_reference::addcore(a, b);
-    return check("bcdadd", got, want, diff) && check("addcore", decima::internal::addcore(a, b), core, diff) &&
-           check("addcore over operands", via_operands(decima::internal::addcore, a, b), core, diff);
+    return check("bcdadd", got, want, diff) && check("addcore", via_operands(decima::internal::addcore, a, b), core, diff);
 }
 
 bool same_sub(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
@@ -74,8 +73,8 @@ bool same_sub(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
 bool same_cmp(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
     const int want = ref_bcdcmp(&a, &b);
     return check_int("bcdcmp", bcdcmp(&a, &b), want, diff) &&
-           check_int("cmpcore", decima::internal::cmpcore(a, b), decima_reference::cmpcore(a, b), diff) &&
-           check_int("cmpcore over operands", decima::internal::cmpcore(decima::internal::decode(a), decima::internal::decode(b)), want, diff) &&
+           check_int("cmpcore", decima::internal::cmpcore(decima::internal::decode(a), decima::internal::decode(b)),
+                     decima_reference::cmpcore(a, b), diff) &&
            check_int("cmpcore without the shortcuts",
                      decima::internal::cmpcore(decima::internal::decode(a), decima::internal::decode(b), decima::internal::KernelPath::exact), want, diff);
 }
@@ -87,13 +86,14 @@ bool same_max(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
     return check("bcdmax", got, want, diff);
 }
 
-template <void (*F)(const bcdnum*, bcdnum*), void (*G)(const bcdnum*, bcdnum*), bcdnum (*CoreF)(const bcdnum&),
-          bcdnum (*CoreG)(const bcdnum&)>
+template <void (*F)(const bcdnum*, bcdnum*), void (*G)(const bcdnum*, bcdnum*),
+          decima::internal::Operand (*CoreF)(const decima::internal::Operand&), bcdnum (*CoreG)(const bcdnum&)>
 bool same_unary(const bcdnum& a, const bcdnum&, int, std::string& diff) {
     bcdnum got, want;
     F(&a, &got);
     G(&a, &want);
-    return check("export", got, want, diff) && check("core routine", CoreF(a), CoreG(a), diff);
+    return check("export", got, want, diff) &&
+           check("core routine", decima::internal::encode(CoreF(decima::internal::decode(a))), CoreG(a), diff);
 }
 
 bool same_round(const bcdnum& a, const bcdnum&, int n, std::string& diff) {
@@ -101,7 +101,8 @@ bool same_round(const bcdnum& a, const bcdnum&, int n, std::string& diff) {
     bcdround(&a, &got, n);
     ref_bcdround(&a, &want, n);
     return check("bcdround", got, want, diff) &&
-           check("roundcore", decima::internal::roundcore(a, n), decima_reference::roundcore(a, n), diff);
+           check("roundcore", decima::internal::encode(decima::internal::roundcore(decima::internal::decode(a), n)),
+                 decima_reference::roundcore(a, n), diff);
 }
 
 const Routine kRoutines[] = {

@@ -458,11 +458,13 @@ TEST(SharedSteps, UnitDistanceMatchesTheReference) {
                 bcdnum x = num(m, flags);
                 set_exponent(x, e);
                 ++cases;
-                EXPECT_EQ(decima::internal::compare_magnitude_with_one(x), decima_reference::compare_magnitude_with_one(x))
+                EXPECT_EQ(decima::internal::compare_magnitude_with_one(decima::internal::decode(x)),
+                          decima_reference::compare_magnitude_with_one(x))
                     << show(x);
                 if (e >= 0) continue;  // 1 - |x| is for |x| < 1
-                EXPECT_TRUE(same_bytes(decima::internal::one_minus_magnitude(x), decima_reference::one_minus_magnitude(x)))
-                    << "1 - |" << show(x) << "|\n   got " << show(decima::internal::one_minus_magnitude(x)) << "\n  want "
+                const bcdnum got = decima::internal::encode(decima::internal::one_minus_magnitude(decima::internal::decode(x)));
+                EXPECT_TRUE(same_bytes(got, decima_reference::one_minus_magnitude(x)))
+                    << "1 - |" << show(x) << "|\n   got " << show(got) << "\n  want "
                     << show(decima_reference::one_minus_magnitude(x));
             }
         }
@@ -471,7 +473,9 @@ TEST(SharedSteps, UnitDistanceMatchesTheReference) {
     bcdnum tenth_of_ten = num("1E+1");
     tenth_of_ten.mantissa[0] = 0x01;
     for (const bcdnum& x : {num("0"), num("0", BCD_NEG), tenth_of_ten}) {
-        EXPECT_EQ(decima::internal::compare_magnitude_with_one(x), decima_reference::compare_magnitude_with_one(x)) << show(x);
+        EXPECT_EQ(decima::internal::compare_magnitude_with_one(decima::internal::decode(x)),
+                  decima_reference::compare_magnitude_with_one(x))
+            << show(x);
     }
     std::printf("unit distance: seed %llu, %ld cases\n", static_cast<unsigned long long>(seed), cases);
 }

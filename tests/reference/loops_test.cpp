@@ -44,8 +44,14 @@ bcdnum exp_reference(const bcdnum& r) { return decima_reference::reference_pseud
 
 const Loop kLn{"minus_ln_ten_over", ln_loop, decima_reference::reference_minus_ln_ten_over};
 const Loop kExp{"pseudo_multiply", exp_loop, exp_reference};
-const Loop kRot{"rottan", decima::internal::rottan, decima_reference::rottan};
-const Loop kAtan{"atandiv", decima::internal::atandiv, decima_reference::reference_atandiv};
+// The rotation and the arctangent's loop take and give decoded operands too.
+bcdnum rot_loop(const bcdnum& x, LoopForm form) { return decima::internal::encode(decima::internal::rottan(decima::internal::decode(x), form)); }
+bcdnum atan_loop(const bcdnum& x, LoopForm form) {
+    return decima::internal::encode(decima::internal::atandiv(decima::internal::decode(x), form));
+}
+
+const Loop kRot{"rottan", rot_loop, decima_reference::rottan};
+const Loop kAtan{"atandiv", atan_loop, decima_reference::reference_atandiv};
 
 // Both forms give the reference's bytes; returns false on a mismatch.
 bool agrees(const Loop& loop, const bcdnum& x) {

@@ -1,16 +1,15 @@
 // The packed-word arithmetic against a one-digit-per-element model, and the
-// operand form: decode and encode inverse on records with decimal digits,
-// nibbles above 9 written as 9. Digits are drawn rich in nines and zeros,
-// the carry and borrow chains.
+// plain forms of the word builtins against the builtins. Digits are drawn
+// rich in nines and zeros, the carry and borrow chains.
+#include "arith/packed_digits.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstring>
 #include <random>
 
-#include "bcd_text.h"
-#include "core/operand.h"
-#include "core/packed_arith.h"
+#include "arith/byte_order.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ private:
     std::mt19937_64 rng_;
 };
 
-TEST(PackedArith, AddAndSubtractAsDecimalNumbers) {
+TEST(PackedDigits, AddAndSubtractAsDecimalNumbers) {
     Draw draw(1);
     for (int i = 0; i < 20000; ++i) {
         const Digits x = draw.digits();
@@ -74,7 +73,7 @@ TEST(PackedArith, AddAndSubtractAsDecimalNumbers) {
     }
 }
 
-TEST(PackedArith, ShiftsCountsAndMasks) {
+TEST(PackedDigits, ShiftsCountsAndMasks) {
     Draw draw(2);
     for (int i = 0; i < 2000; ++i) {
         Digits x = draw.digits();
@@ -113,7 +112,7 @@ TEST(PackedArith, ShiftsCountsAndMasks) {
 }
 
 // The plain forms that portable builds use give what the fast ones give.
-TEST(PackedArith, PlainFormsAgree) {
+TEST(PackedDigits, PlainFormsAgree) {
     Draw draw(3);
     for (int i = 0; i < 100000; ++i) {
         const uint64_t w = draw.word() >> draw.uniform(0, 63);
@@ -122,50 +121,23 @@ TEST(PackedArith, PlainFormsAgree) {
         }
         unsigned char bytes[8];
         std::memcpy(bytes, &w, 8);
-        ASSERT_EQ(decima::internal::operand_detail::load_word(bytes), decima::internal::operand_detail::load_word_plain(bytes));
+        ASSERT_EQ(decima::internal::load_be64(bytes), decima::internal::load_be64_plain(bytes));
         unsigned char fast[8], plain[8];
-        decima::internal::operand_detail::store_word(fast, w);
-        decima::internal::operand_detail::store_word_plain(plain, w);
+        decima::internal::store_be64(fast, w);
+        decima::internal::store_be64_plain(plain, w);
         ASSERT_EQ(std::memcmp(fast, plain, 8), 0);
-        ASSERT_EQ(decima::internal::operand_detail::load_word_plain(plain), w);
+        ASSERT_EQ(decima::internal::load_be64_plain(plain), w);
+        ASSERT_EQ(plain[0], static_cast<unsigned char>(w >> 56));  // the first byte most significant
     }
 }
 
-TEST(PackedArith, ClampsNibblesAboveNine) {
+TEST(PackedDigits, ClampsNibblesAboveNine) {
     Draw draw(4);
     for (int i = 0; i < 20000; ++i) {
         PackedDigits x{{draw.word(), draw.word(), draw.word(), draw.word()}};
         Digits want = digits_of(x);
         for (int& d : want.d) d = d > 9 ? 9 : d;
         ASSERT_TRUE(same(decima::internal::decimal_digits(x), packed_of(want)));
-    }
-}
-
-// Every record with decimal digits comes back byte for byte, whatever its
-// flags (unknown bits, BCD_EXPNEG on a zero exponent) or mantissa (zero with
-// a kept exponent, a leading zero digit); other nibbles come back as 9.
-TEST(Operand, EncodeInvertsDecode) {
-    Draw draw(5);
-    for (int i = 0; i < 100000; ++i) {
-        unsigned char bytes[32];
-        for (unsigned char& b : bytes) {
-            b = static_cast<unsigned char>(draw.word());
-            if (draw.uniform(0, 3) != 0) b = static_cast<unsigned char>((b >> 4) % 10 << 4 | (b & 15) % 10);
-        }
-        bcdnum x;
-        std::memcpy(&x, bytes, 32);
-        unsigned char want[32];
-        want[0] = bytes[0];
-        for (int j = 1; j < 32; ++j) {
-            const int hi = bytes[j] >> 4, lo = bytes[j] & 15;
-            want[j] = static_cast<unsigned char>((hi > 9 ? 9 : hi) << 4 | (lo > 9 ? 9 : lo));
-        }
-        const decima::internal::Operand a = decima::internal::decode(x);
-        const bcdnum back = decima::internal::encode(a);
-        ASSERT_EQ(std::memcmp(&back, want, 32), 0) << decima_test::show(x);
-        const int e = (want[1] >> 4) * 1000 + (want[1] & 15) * 100 + (want[2] >> 4) * 10 + (want[2] & 15);
-        ASSERT_EQ(a.exponent, (bytes[0] & BCD_EXPNEG) ? -e : e);
-        ASSERT_EQ(a.digits.w[3] & 0xFFFFFF, 0u);
     }
 }
 

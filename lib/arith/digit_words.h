@@ -1,19 +1,21 @@
-// Packed decimal digits in machine words and the binary values they stand
-// for: the conversions at the edges of the kernels.
+// Arithmetic substrate: packed decimal digits in machine words and the
+// binary values they stand for, the conversions at the edges of the kernels
+// and of the digit loops.
 //
 // A packed word holds its most significant digit in its top nibble. The
 // conversions work on all digits of a word at once (a few multiplications
-// and masks instead of one step per digit).
-#ifndef DECIMA_CORE_DIGIT_WORDS_H
-#define DECIMA_CORE_DIGIT_WORDS_H
+// and masks instead of one step per digit); with SSE2 (DECIMA_HAVE_SSE2)
+// the four-word forms take two words through each step together.
+#ifndef DECIMA_ARITH_DIGIT_WORDS_H
+#define DECIMA_ARITH_DIGIT_WORDS_H
 
 #include <stdint.h>
 
-#include "packed_digits.h"
+#include "arith/config.h"
+#include "arith/packed_digits.h"
 
-#if defined(__SSE2__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
+#ifdef DECIMA_HAVE_SSE2
 #include <emmintrin.h>
-#define DECIMA_HAVE_SSE2_DIGITS 1
 #endif
 
 DECIMA_INTERNAL_BEGIN
@@ -43,6 +45,10 @@ constexpr uint64_t bcd16_value(uint64_t x) {
     x = bcd8_pair_values(x);
     return x - (x >> 32) * 4194967296u;  // 2^32 - 10^8
 }
+
+// The value of sixteen packed digits with every nibble above 9 read as 9
+// (below 10^16): what a digit loop takes of a mantissa of any bits.
+constexpr uint64_t decimal_value(uint64_t x) { return bcd16_value(packed::clamped_word(x)); }
 
 // The eight packed digits of v < 10^8. The halves v / 10^4 and v % 10^4
 // go to the two 32-bit lanes of one word (adding (2^32 - 10^4) h moves the
@@ -102,7 +108,7 @@ inline PackedDigits words_of_values_plain(const uint64_t* v) {
     return d;
 }
 
-#ifdef DECIMA_HAVE_SSE2_DIGITS
+#ifdef DECIMA_HAVE_SSE2
 
 namespace sse2 {
 
@@ -183,7 +189,7 @@ inline PackedDigits words_of_half_values(const uint64_t* y) { return words_of_ha
 
 // v[i] below 10^16: each split into its halves first.
 inline PackedDigits words_of_values(const uint64_t* v) {
-#ifdef DECIMA_HAVE_SSE2_DIGITS
+#ifdef DECIMA_HAVE_SSE2
     uint64_t y[4];
     for (int i = 0; i < 4; ++i) y[i] = v[i] + v[i] / 100000000 * (0x100000000u - 100000000);
     return words_of_half_values(y);
