@@ -174,6 +174,4 @@ Operand pseudo_multiply(const Operand& r, int n, LoopForm form) {
     return finished(0, n + (lead - kPUnitsWeight), p.mantissa_from(lead));
 }
 
-Operand pseudo_multiply(const Operand& r, int n) { return pseudo_multiply(r, n, LoopForm::fast); }
-
 DECIMA_INTERNAL_END

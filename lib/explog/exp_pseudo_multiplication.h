@@ -9,8 +9,7 @@ DECIMA_INTERNAL_BEGIN
 
 // e^r for 0 <= r < ln 10 with exponent n and flag byte 0, P rounded half up
 // to 58 digits; see exp_pseudo_multiplication.cpp.
-Operand pseudo_multiply(const Operand& r, int n);
-Operand pseudo_multiply(const Operand& r, int n, LoopForm form);
+Operand pseudo_multiply(const Operand& r, int n, LoopForm form = LoopForm::fast);
 
 DECIMA_INTERNAL_END
 

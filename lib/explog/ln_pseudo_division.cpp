@@ -226,6 +226,4 @@ Operand minus_ln_ten_over(const Operand& x, LoopForm form) {
     return minus_sum(sum_of_entries(counts, kLevels, BinaryWords{}));
 }
 
-Operand minus_ln_ten_over(const Operand& x) { return minus_ln_ten_over(x, LoopForm::fast); }
-
 DECIMA_INTERNAL_END
