@@ -1,6 +1,6 @@
 // Addition and subtraction: addcore, the only adder of the library, and the
 // exports bcdadd and bcdsub.
-#include "core.h"
+#include "core/core.h"
 
 DECIMA_INTERNAL_BEGIN
 

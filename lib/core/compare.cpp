@@ -1,5 +1,5 @@
 // Comparison: cmpcore, bcdcmp and bcdmax.
-#include "core.h"
+#include "core/core.h"
 
 DECIMA_INTERNAL_BEGIN
 

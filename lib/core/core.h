@@ -9,9 +9,9 @@
 #ifndef DECIMA_CORE_CORE_H
 #define DECIMA_CORE_CORE_H
 
-#include "bcd_format.h"
-#include "kernels.h"
-#include "operand.h"
+#include "core/bcd_format.h"
+#include "core/kernels.h"
+#include "core/operand.h"
 
 DECIMA_INTERNAL_BEGIN
 

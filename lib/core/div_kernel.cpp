@@ -34,10 +34,10 @@
 // a limb takes at most eight products below 2 10^16; the leading limb is
 // folded into the next after each step and the second brought into
 // [0, 10^8), so Xh stays below 2.1 10^18.
-#include "bcd_format.h"
-#include "kernels.h"
+#include "core/bcd_format.h"
+#include "core/kernels.h"
 #include "arith/kernel_limbs.h"
-#include "operand.h"
+#include "core/operand.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -1,6 +1,6 @@
 // Division: divcore and bcddiv.
-#include "core.h"
-#include "kernels.h"
+#include "core/core.h"
+#include "core/kernels.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -1,5 +1,5 @@
 // The decimal exponent as a value: e2fcore and bcde2f.
-#include "core.h"
+#include "core/core.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -5,7 +5,7 @@
 #define DECIMA_CORE_FIXED_LIMBS_H
 
 #include "arith/decimal_limbs.h"
-#include "fixed64.h"
+#include "core/fixed64.h"
 
 DECIMA_INTERNAL_BEGIN
 

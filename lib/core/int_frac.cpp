@@ -1,5 +1,5 @@
 // Integer part and fractional part: intcore, fraccore, bcdint, bcdfrac.
-#include "core.h"
+#include "core/core.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -35,7 +35,7 @@
 // of the 2N limbs, and rho >= 9 10^54 is (that limb's part below the cut)
 // >= 900. Nibbles above 9 make larger limbs, which nothing overflows; the
 // result is then decimal digits of no particular meaning.
-#include "kernels.h"
+#include "core/kernels.h"
 #include "arith/kernel_limbs.h"
 
 DECIMA_INTERNAL_BEGIN

@@ -4,7 +4,7 @@
 #ifndef DECIMA_CORE_OPERAND_VALUES_H
 #define DECIMA_CORE_OPERAND_VALUES_H
 
-#include "operand.h"
+#include "core/operand.h"
 
 DECIMA_INTERNAL_BEGIN
 

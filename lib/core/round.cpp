@@ -1,5 +1,5 @@
 // Rounding to a number of significant digits: roundcore and bcdround.
-#include "core.h"
+#include "core/core.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -1,6 +1,6 @@
 // Sign and copy operations on whole records. They change the flag byte only,
 // and leave a zero's sign as it came except for bcdabs.
-#include "core.h"
+#include "core/core.h"
 
 using namespace decima::internal;
 

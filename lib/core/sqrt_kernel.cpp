@@ -39,8 +39,8 @@
 // the subtraction (the shortcut; KernelPath::exact subtracts every time).
 #include <bit>
 
-#include "bcd_format.h"
-#include "kernels.h"
+#include "core/bcd_format.h"
+#include "core/kernels.h"
 #include "arith/kernel_limbs.h"
 
 DECIMA_INTERNAL_BEGIN

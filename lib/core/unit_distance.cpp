@@ -1,6 +1,6 @@
 // Exact comparison with 1 and the exact 1 - |x|, on the packed words of the
 // decoded operand.
-#include "unit_distance.h"
+#include "core/unit_distance.h"
 
 #include "arith/packed_digits.h"
 

@@ -5,8 +5,8 @@
 #define DECIMA_CORE_UNIT_DISTANCE_H
 
 #include "decima.h"
-#include "operand.h"
-#include "operand_values.h"
+#include "core/operand.h"
+#include "core/operand_values.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -3,8 +3,8 @@
 #include "core/core.h"
 #include "core/decoded_constants.h"
 #include "core/operand_values.h"
-#include "explog.h"
-#include "exp_pseudo_multiplication.h"
+#include "explog/explog.h"
+#include "explog/exp_pseudo_multiplication.h"
 
 DECIMA_INTERNAL_BEGIN
 

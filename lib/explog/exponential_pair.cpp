@@ -2,7 +2,7 @@
 #include "core/core.h"
 #include "core/decoded_constants.h"
 #include "core/operand_values.h"
-#include "explog.h"
+#include "explog/explog.h"
 
 DECIMA_INTERNAL_BEGIN
 

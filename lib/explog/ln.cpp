@@ -4,8 +4,8 @@
 #include "core/decoded_constants.h"
 #include "core/odd_series.h"
 #include "core/operand_values.h"
-#include "explog.h"
-#include "ln_pseudo_division.h"
+#include "explog/explog.h"
+#include "explog/ln_pseudo_division.h"
 
 DECIMA_INTERNAL_BEGIN
 

@@ -1,6 +1,6 @@
 // Polynomial evaluation: polycore and bcdpoly.
 #include "core/core.h"
-#include "explog.h"
+#include "explog/explog.h"
 
 DECIMA_INTERNAL_BEGIN
 

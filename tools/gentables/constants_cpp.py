@@ -134,6 +134,6 @@ def render():
     return source(
         "Constants and small tables of the library. Values below 1 carry BCD_EXPNEG\n"
         "and negative values BCD_NEG through the signs of their text.",
-        ["constants.h", "record_literal.h"],
+        ["core/constants.h", "core/record_literal.h"],
         ["using decima::internal::bcd_literal;", ""] + body,
     )
