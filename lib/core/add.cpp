@@ -74,6 +74,7 @@ DECIMA_ALWAYS_INLINE Operand sum(const Operand& a, const Operand& b) {
 // sum is truncated to 58 digits, never rounded. The result has F's flag byte
 // (after the exchange of an oversized subtrahend) with BCD_EXPNEG
 // recomputed; an exact cancellation gives canonical zero.
+// Literal form: reference/core/add.cpp, addcore.
 Operand addcore(const Operand& a, const Operand& b) { return sum(a, b); }
 
 DECIMA_INTERNAL_END

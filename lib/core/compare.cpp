@@ -72,6 +72,7 @@ int compare_records(const bcdnum& a, const bcdnum& b) {
 // exponents decide most comparisons, equal exponents a comparison of the
 // mantissa words (see decided_by_signs and on); KernelPath::exact forms
 // the difference every time.
+// Literal form: reference/core/compare.cpp, cmpcore.
 int cmpcore(const Operand& a, const Operand& b, KernelPath path) {
     if (path == KernelPath::exact) return sign_of_difference(a, b);
     int known = decided_by_signs(is_zero(a), a.flags, is_zero(b), b.flags);

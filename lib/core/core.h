@@ -1,11 +1,13 @@
-// The core routines of the arithmetic: what every other part of the library
-// is built from. Each takes its operands by value or const reference and
-// returns its result; none keeps state between calls.
+// Core routines: the arithmetic every other part of the library is built
+// from, over decoded operands (core/operand.h). Each takes its operands by
+// const reference and returns its result; none keeps state between calls.
+// The exports decode their records, call these and encode the result once.
 //
 // Operand order follows the working registers of the design: the first
 // parameter is operand A, the second operand B. The order matters beyond the
 // mathematics: addcore keeps the flag byte of the operand it takes first,
-// mulcore builds its multiples table from A, divcore divides B by A.
+// mulcore's window splits B into its even and odd digits (the literal form
+// builds its multiples table from A), divcore divides B by A.
 #ifndef DECIMA_CORE_CORE_H
 #define DECIMA_CORE_CORE_H
 

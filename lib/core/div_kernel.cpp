@@ -168,6 +168,7 @@ DECIMA_ALWAYS_INLINE KernelDigits quotient_from_limbs(const uint32_t* a32, const
 
 }  // namespace
 
+// Literal form: reference/core/divide.cpp, divcore (its digit loop).
 KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividend, KernelPath path) {
     PackedDigits a_digits = decimal_digits(divisor);
     const PackedDigits b_digits = decimal_digits(dividend);

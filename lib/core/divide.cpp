@@ -16,6 +16,7 @@ DECIMA_INTERNAL_BEGIN
 //   dividend zero                             canonical zero
 //   quotient of magnitude 1E+10000 or more    kpmax / kmmax (BCD_OVF) by sign
 //   quotient below 1E-9999                    canonical zero
+// Literal form: reference/core/divide.cpp, divcore.
 Operand divcore(const Operand& divisor, const Operand& dividend) {
     if (is_zero(divisor)) {
         Operand r = saturated_operand(false);

@@ -6,6 +6,7 @@ DECIMA_INTERNAL_BEGIN
 // e2fcore: the signed exponent of a as an integer value (zero for exponent
 // 0). Only the exponent field of a is read: the value is negative when a
 // carries BCD_EXPNEG.
+// Literal form: reference/core/exponent_value.cpp, e2fcore.
 Operand e2fcore(const Operand& a) {
     const int m = a.exponent < 0 ? -a.exponent : a.exponent;
     if (m == 0) return zero_operand();

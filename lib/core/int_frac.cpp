@@ -18,6 +18,7 @@ DECIMA_ALWAYS_INLINE Operand integer_part(const Operand& a) {
 // intcore: the integer part of a, truncated toward zero.
 // |a| < 1 gives canonical zero; otherwise a with its fraction digits cleared
 // (unchanged when the exponent is 57 or more).
+// Literal form: reference/core/int_frac.cpp, intcore.
 Operand intcore(const Operand& a) { return integer_part(a); }
 
 namespace {
@@ -42,6 +43,7 @@ DECIMA_ALWAYS_INLINE Operand fraction_part(const Operand& a) {
 // |a| < 1 returns a itself; no fraction digits (exponent 57 or more) gives
 // canonical zero. Otherwise the fraction digits are moved to the front and
 // normalised; the flag byte keeps only the sign of a.
+// Literal form: reference/core/int_frac.cpp, fraccore.
 Operand fraccore(const Operand& a) { return fraction_part(a); }
 
 DECIMA_INTERNAL_END

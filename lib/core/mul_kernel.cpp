@@ -200,6 +200,7 @@ private:
 
 }  // namespace
 
+// Literal form: reference/core/multiply.cpp, mulcore (its digit window).
 KernelDigits mul_kernel(const PackedDigits& a, const PackedDigits& b, KernelPath path) {
     return MulKernel<WideLimbs>::run(a, b, path);
 }

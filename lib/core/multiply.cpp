@@ -11,6 +11,7 @@ DECIMA_INTERNAL_BEGIN
 // digits beyond position 69 are not scaled, about one product in a thousand
 // ends one unit below correct rounding (never above). Zero operands give
 // canonical zero; the flag byte is built from the two signs alone.
+// Literal form: reference/core/multiply.cpp, mulcore.
 Operand mulcore(const Operand& a, const Operand& b) {
     if (is_zero(a) || is_zero(b)) return zero_operand();
     const KernelDigits p = mul_kernel(a.digits, b.digits);

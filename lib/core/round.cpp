@@ -33,6 +33,7 @@ DECIMA_ALWAYS_INLINE Operand rounded(const Operand& a, int n) {
 // past +9999 it gives kpmax or kmmax (BCD_OVF) by a's sign.
 // With n = 0 a leading digit of 5 or more gives 1E(e + 1), any other value a
 // zero mantissa with a's flag byte and exponent.
+// Literal form: reference/core/round.cpp, roundcore.
 Operand roundcore(const Operand& a, int n) { return rounded(a, n); }
 
 DECIMA_INTERNAL_END

@@ -12,6 +12,7 @@ DECIMA_INTERNAL_BEGIN
 // exponent is floor(e / 2), the radicand taken as 10 m for odd e.
 // Zero (of either sign) gives canonical zero; a negative a gives zero with
 // BCD_ERR.
+// Literal form: reference/core/sqrt.cpp, sqrtcore.
 Operand sqrtcore(const Operand& a) {
     if (is_zero(a)) return zero_operand();
     if (is_negative(a)) return Operand{BCD_ERR, 0, {{0, 0, 0, 0}}};

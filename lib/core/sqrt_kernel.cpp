@@ -82,6 +82,7 @@ uint64_t isqrt64(uint64_t x) {
 
 }  // namespace
 
+// Literal form: reference/core/sqrt.cpp, sqrtcore (its digit loop).
 PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, KernelPath path) {
     PackedDigits m = decimal_digits(m_digits);
     // A mantissa with two leading zeros is taken with its digits moved up

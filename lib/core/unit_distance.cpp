@@ -8,6 +8,7 @@ DECIMA_INTERNAL_BEGIN
 
 // The first non-zero digit d_p has weight 10^(e - p); |x| = 1 exactly when
 // that weight is 1, d_p is 1 and no digit follows it.
+// Literal form: reference/core/unit_distance.cpp, compare_magnitude_with_one.
 int compare_magnitude_with_one(const Operand& x) {
     const int p = leading_zero_digits(x.digits);  // positions 58..63 are zero
     if (p >= kDigits) return -1;
@@ -40,6 +41,7 @@ PackedDigits complement_from_ten_power(const PackedDigits& q) {
 //   k > 1: 1 - |x| > 0.99, exponent -1; ceil(m / 10^(k-1)) is m moved k - 1
 //          places down, plus one when a non-zero digit was moved out (1 for
 //          every k > 58).
+// Literal form: reference/core/unit_distance.cpp, one_minus_magnitude.
 Operand one_minus_magnitude(const Operand& x) {
     const int k = -x.exponent;
     const PackedDigits m = decimal_digits(x.digits);

@@ -33,6 +33,7 @@ int small_integer(const Operand& n) {
 //   n >= 10000                        kpmax for x > 0, canonical zero for x < 0
 //   x < 0 with n = 9999               canonical zero
 // No marker is ever set.
+// Literal form: reference/explog/exp.cpp, expcore.
 Operand expcore(const Operand& x) {
     if (is_zero(x)) return decoded::kp1;
     const bool negative = is_negative(x);

@@ -78,6 +78,7 @@ bool take_entries_binary(BinaryWords& r, int* counts) {
 
 }  // namespace
 
+// Literal form: reference/explog/exp.cpp, pseudo_multiply.
 bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out) {
     BinaryWords r = binary_value(rest);
     if (less_than(kExpRemainderBound, r)) return false;

@@ -124,6 +124,7 @@ void multiply_split_levels(Product& p, const int* counts) {
 // The fast form forms the exact product of the factors in binary words and
 // decides the rounding from it (exp_binary_product.cpp); where it cannot,
 // the decimal loop below computes P.
+// Literal form: reference/explog/exp.cpp, pseudo_multiply.
 Operand pseudo_multiply(const Operand& r, int n, LoopForm form) {
     Rest rest;  // R = floor(r 10^64): r's leading digit has weight 10^(64 + e)
     if (!is_zero(r)) {

@@ -11,6 +11,7 @@ DECIMA_INTERNAL_BEGIN
 // e^|x| has exponent 9999 (n = 9999, and kpmax from n >= 10000). Both
 // values of the pair come from the one e^|x|; a zero x gives kp1 twice (its
 // reciprocal is kp1 exactly).
+// Literal form: reference/explog/exp.cpp, expcore (called for each sign).
 ExponentialPair exponential_pair(const Operand& x) {
     const Operand up = expcore(magnitude(x));
     if (up.exponent == kMaxExponent) return {up, zero_operand()};

@@ -36,6 +36,7 @@ bool is_exactly_one(const Operand& x) {
 // with `terms` terms (2..20), summed by Horner's rule over the reciprocals of
 // the odd numbers. Every step is a core operation, so each is truncated or
 // rounded as that routine does. w = 1 gives canonical zero.
+// Literal form: reference/explog/ln.cpp, lnseries.
 Operand lnseries(const Operand& w, int terms) {
     if (terms < 2) terms = 2;
     if (terms > 20) terms = 20;
@@ -62,6 +63,7 @@ Operand lnseries(const Operand& w, int terms) {
 //   zero                             kmmax
 //   exactly kp1 (all 32 bytes)       canonical zero
 // Marker bits of any other x are ignored.
+// Literal form: reference/explog/ln.cpp, lncore.
 Operand lncore(const Operand& x) {
     if (is_negative(x)) return marked(zero_operand(), BCD_ERR);
     if (is_zero(x)) return decoded::kmmax;

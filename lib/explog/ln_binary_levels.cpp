@@ -104,6 +104,7 @@ int level32_count_bound(uint64_t h_top) {
 // (kLnCarryFrom) and lambda + delta < 1, h = h' and l 10^-32 <= lambda +
 // delta; kLnCarryUpTo[c] asks lambda <= 1 - delta - ((c + 1)^2 + 2) 10^-4,
 // c at least c_32.
+// Literal form: reference/explog/ln.cpp, minus_ln_ten_over.
 bool ln_binary_levels(const DecimalLimbs<4>& y, int* counts, BinaryWords& tail) {
     // u = Y 10^-64 at level 4.
     uint64_t wide[8];

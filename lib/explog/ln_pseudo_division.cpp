@@ -203,6 +203,7 @@ Operand minus_sum(BinaryWords s) {
 // The fast form takes levels 0..3 in decimal and the rest from Y at level 4
 // in binary (ln_binary_levels.cpp), with the decimal loop taking over where
 // that cannot decide a count.
+// Literal form: reference/explog/ln.cpp, minus_ln_ten_over.
 Operand minus_ln_ten_over(const Operand& x, LoopForm form) {
     const Operand m{0, 0, x.digits};
     constexpr Operand kMinusTen{BCD_NEG, 1, decoded::kp1.digits};

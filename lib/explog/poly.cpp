@@ -11,6 +11,7 @@ DECIMA_INTERNAL_BEGIN
 // sum times x; each addition takes the partial sum first. Only c[0..n] are
 // read. n = 0 gives c[0] as it is, n < 0 canonical zero. x and the partial
 // sum stay decoded from step to step.
+// Literal form: reference/explog/poly.cpp, polycore.
 Operand polycore(const Operand& x, const bcdnum* c, int n) {
     if (n < 0) return zero_operand();
     if (n == 0) return decode(c[0]);

@@ -34,6 +34,7 @@ bool is_odd_integer(const Operand& y) {
 //   x zero: y zero kp1, y negative kpmax, y positive canonical zero
 //   y zero, x non-zero                       kp1
 //   x negative, y not an integer             zero with flag byte BCD_ERR
+// Literal form: reference/explog/pow.cpp, powcore.
 Operand powcore(const Operand& x, const Operand& y) {
     if (is_zero(x)) {
         if (is_zero(y)) return decoded::kp1;

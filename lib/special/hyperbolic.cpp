@@ -68,6 +68,7 @@ Exponentials exponentials(const Operand& x) {
 // then multiplied with 1/2 as operand A. 0 < |x| < 1E-29 gives x (its value,
 // without markers); where e^|x| saturates, +-e^(|x| - ln 2) or the
 // saturation value of the sign.
+// Literal form: reference/special/hyperbolic.cpp, sinhcore.
 Operand sinhcore(const Operand& x) {
     if (negligible_square(x)) return plain_value(x);
     const Exponentials e = exponentials(x);
@@ -79,6 +80,7 @@ Operand sinhcore(const Operand& x) {
 // coshcore: (e^-x + e^x) / 2.
 // The sum is formed with e^-x as operand A; the half is operand B of the
 // product. Where e^|x| saturates, e^(|x| - ln 2) or kpmax.
+// Literal form: reference/special/hyperbolic.cpp, coshcore.
 Operand coshcore(const Operand& x) {
     const Exponentials e = exponentials(x);
     if (saturated(is_negative(x) ? e.of_minus_x : e.of_x)) return half_of_large_exponential(x, false);
@@ -89,6 +91,7 @@ Operand coshcore(const Operand& x) {
 // tanhcore: (e^x - e^-x) / (e^-x + e^x), divcore's rounding.
 // Exactly +-1 once e^-|x| lies beyond the 58th digit of e^|x| (|x| >= 67
 // or so), up to the saturation of e^|x|. 0 < |x| < 1E-29 gives x.
+// Literal form: reference/special/hyperbolic.cpp, tanhcore.
 Operand tanhcore(const Operand& x) {
     if (negligible_square(x)) return plain_value(x);
     const Exponentials e = exponentials(x);

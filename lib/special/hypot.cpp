@@ -49,6 +49,7 @@ Operand root_of_squares(const Operand& a, const Operand& b) {
 // exponent, m sqrt(1 + (n/m)^2) = 10^e sqrt((a/10^e)^2 + (b/10^e)^2), the
 // scaling exact and the root formed as above. A result beyond the range
 // saturates to kpmax (BCD_OVF).
+// Literal form: reference/special/hypot.cpp, hypotcore.
 Operand hypotcore(const Operand& a, const Operand& b) {
     if (!square_may_leave_range(a) && !square_may_leave_range(b)) return root_of_squares(a, b);
     const int ea = is_zero(a) ? -kMaxExponent : a.exponent;

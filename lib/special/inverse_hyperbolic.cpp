@@ -104,6 +104,7 @@ Operand positive_asinh(const Operand& x) {
 
 // The bodies of the exports, over the decoded argument.
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdasinh.
 Operand asinh_of(const Operand& x) {
     if (!is_zero(x) && x.exponent <= kNegligibleSquare) return plain_value(x);
     if (is_negative(x) && !is_zero(x) && x.exponent >= kSymmetricAsinh) return with_neg(positive_asinh(magnitude(x)));
@@ -111,6 +112,7 @@ Operand asinh_of(const Operand& x) {
     return log_of_t_plus_root(x, decoded::kp1);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdacosh.
 Operand acosh_of(const Operand& x) {
     const int order = is_negative(x) ? -1 : compare_magnitude_with_one(x);
     if (order == -1) return kDomainError;
@@ -122,6 +124,7 @@ Operand acosh_of(const Operand& x) {
     return x.exponent >= kSquareOverflows ? log_two_plus_log(x) : log_of_t_plus_root(x, kMinusOne);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdatanh.
 Operand atanh_of(const Operand& x) {
     const int order = compare_magnitude_with_one(x);
     if (order == 1) return kDomainError;
@@ -135,6 +138,7 @@ Operand atanh_of(const Operand& x) {
     return half_log_of_ratio(one_plus_a, one_minus_a);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdacsch.
 Operand acsch_of(const Operand& x) {
     if (is_zero(x)) return decoded::kpmax;
     if (x.exponent >= kNegligibleReciprocal) return divcore(x, decoded::kp1);
@@ -143,6 +147,7 @@ Operand acsch_of(const Operand& x) {
     return positive_acsch(x);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdasech.
 Operand asech_of(const Operand& x) {
     if (is_zero(x) || is_negative(x)) return kDomainError;
     const int order = compare_magnitude_with_one(x);
@@ -158,6 +163,7 @@ Operand asech_of(const Operand& x) {
     return log_of_t_plus_root(reciprocal, kMinusOne);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdacoth.
 Operand acoth_of(const Operand& x) {
     const int order = compare_magnitude_with_one(x);
     if (order == -1) return kDomainError;

@@ -90,6 +90,7 @@ Operand shifted(const Operand& x) {
 }
 
 // ln Gamma of a positive x.
+// Literal form: reference/special/lgamma.cpp, positive_lgamma.
 Operand positive_lgamma(const Operand& x) {
     if (in_stirling_range(x)) return stirling(x);
     const int e = x.exponent;
@@ -138,6 +139,7 @@ Operand reflected(const Operand& x, const Operand& f) {
 //                             included
 //   other x < 0               the reflection
 // Markers of x are not examined.
+// Literal form: reference/special/lgamma.cpp, lgamcore.
 Operand lgamcore(const Operand& x) {
     if (is_zero(x)) return decoded::kpmax;
     if (!is_negative(x)) return positive_lgamma(x);

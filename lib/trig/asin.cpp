@@ -42,6 +42,7 @@ Operand one_minus_square(const Operand& x) {
 // difference 1 - x^2 of one_minus_square is rooted (sqrtcore) and divides x
 // (divcore). Zero gives canonical zero; markers of x do not reach the
 // result.
+// Literal form: reference/trig/asin.cpp, asincore.
 Operand asincore(const Operand& x) {
     if (is_zero(x)) return zero_operand();
     const int c = compare_magnitude_with_one(x);

@@ -38,6 +38,7 @@ constexpr SeriesCoefficients kSeries = make_series_coefficients();
 // coefficient first; kp1 stands for the coefficient of degree 0. n is taken
 // in 2..20. For x < 10^-2 and n = 14 the first omitted term is below 10^-57
 // of the result.
+// Literal form: reference/trig/atan.cpp, atanser.
 Operand atanser(const Operand& x, int n) {
     if (n < 2) n = 2;
     if (n > 20) n = 20;
@@ -53,6 +54,7 @@ Operand atanser(const Operand& x, int n) {
 // difference from kpio2 truncates (addcore); the sign of x is set on the
 // result at the end. Zero gives canonical zero; markers of x reach the
 // result only where x itself is returned.
+// Literal form: reference/trig/atan.cpp, atancore.
 Operand atancore(const Operand& x) {
     if (is_zero(x)) return zero_operand();
     const bool negative = is_negative(x);

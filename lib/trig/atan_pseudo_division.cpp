@@ -131,6 +131,7 @@ private:
 // the vector alone, so the loop keeps the count of angles per step and A is
 // formed from the counts at the end (exactly, so the order of the additions
 // does not matter).
+// Literal form: reference/trig/atan.cpp, atandiv.
 Operand atandiv(const Operand& x, LoopForm form) {
     int e = x.exponent;
     if (e < -2) e = -2;

@@ -215,9 +215,10 @@ Pair pair_before_tail(const Counts& counts) {
 // per level come first and the rotations after them, in the same order.
 //
 // The fast form takes levels 0..3 as one exact product (rotation_start.h),
-// levels 4..21 a turn at a time in machine words, and levels 22..58 in
+// levels 4..17 a turn at a time in machine words, and levels 18..58 in
 // closed form (rotation_tail.cpp), where the closed form decides the
 // digits; the step-by-step form turns every rotation on its own.
+// Literal form: reference/trig/rotate.cpp, rottan.
 Operand rottan(const Operand& theta, LoopForm form) {
     Counts counts;
     count_rotations(theta, form, counts);

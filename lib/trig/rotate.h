@@ -23,9 +23,9 @@ struct Pair;
 // kpio2 with a normalised mantissa.
 bool takes_shortcuts(const Operand& theta);
 
-// The pair at the start of level 22 as the fast form forms it (levels 0..3
-// as one product, 4..21 a turn at a time), for the counts of an angle that
-// takes the shortcuts.
+// The pair at the start of level 18 (kTailLevel) as the fast form forms it
+// (levels 0..3 as one product, 4..17 a turn at a time), for the counts of an
+// angle that takes the shortcuts.
 Pair pair_before_tail(const Counts& counts);
 
 }  // namespace rotation

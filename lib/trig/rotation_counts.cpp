@@ -139,6 +139,7 @@ Angle angle_of(const PackedDigits& digits, int e) {
 
 }  // namespace
 
+// Literal form: reference/trig/rotate.cpp, rottan (its subtractions from A).
 void count_rotations(const Operand& theta, LoopForm form, Counts& out) {
     int e = theta.exponent;
     if (e < -3) e = -3;

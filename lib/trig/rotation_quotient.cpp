@@ -54,6 +54,7 @@ void divisor_limbs(const Vector& x, int lead, uint32_t* out) {
 // its digits are there to read); X's operand then has exponent lead - 62
 // and Y's y_top - 75, and divcore's quotient of the two is finished(0, e_y
 // - e_x - adjust, digits) from the kernel.
+// Literal form: reference/trig/rotate.cpp, rottan (its final divcore).
 Operand rotation_quotient(const Vector& x, int rotations, const DecimalLimbs<5>& y, int y_top) {
     Vector v = x;
     v.keep_low_digits(62);

@@ -77,6 +77,7 @@ constexpr SecondTable kSecond = make_second_table();
 
 }  // namespace
 
+// Literal form: reference/trig/rotate.cpp, rottan (its turns of levels 0..3).
 Pair start_pair(const int* counts) {
     const SmallComplex& f = kFirst.of[counts[0]][counts[1]];
     const Complex& g = kSecond.of[counts[2]][counts[3]];

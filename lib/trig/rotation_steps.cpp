@@ -42,6 +42,7 @@ Operand leading_digits(Vector v, int offset) {
 
 }  // namespace
 
+// Literal form: reference/trig/rotate.cpp, rottan (its turns).
 void turn_levels_one_by_one(Pair& p, const int* counts, int first) {
     for (int k = first; k < kSteps; ++k) {
         const DecimalShift& two_k = kShifts.by[2 * k];

@@ -315,6 +315,7 @@ Sums elementary_sums(const Counts& counts) {
 
 }  // namespace
 
+// Literal form: reference/trig/rotate.cpp, rottan (its turns of levels 18..58).
 Tail close_tail(const Pair& start, const Counts& counts) {
     Tail out{false, Vector(), DecimalLimbs<5>(), 0};
     const CutSum cuts = sum_of_cuts(start, counts.count);

@@ -38,6 +38,7 @@ struct Reduced {
 // and r >= pi/2 gives pi - r. A zero difference counts as not negative, so
 // kpi folds to zero and kpio2 to kpi - kpio2. |x / 2pi| >= 10^57 has no
 // fraction and reduces to zero.
+// Literal form: reference/trig/sin.cpp, sinred.
 Reduced sinred(const Operand& x) {
     const Operand q = divcore(decoded::k2pi, x);
     const bool lost = is_zero(q) && !is_zero(x);
@@ -81,10 +82,12 @@ int cosine_terms(int e) {
 }
 
 // sinser: sin r = r (1 - r^2/3! + r^4/5! - ...), n terms (2..6).
+// Literal form: reference/trig/sin.cpp, sinser.
 Operand sinser(const Operand& r, int n) { return odd_series(decoded::sintab, r, n); }
 
 // cosser: cos y = 1 - y^2/2! + y^4/4! - ..., n terms (2..6), in Horner form
 // over y^2 with the coefficient first in every sum.
+// Literal form: reference/trig/sin.cpp, cosser.
 Operand cosser(const Operand& y, int n) {
     const Operand y2 = mulcore(y, y);
     Operand u = mulcore(decoded::costab[n - 1], y2);
@@ -105,6 +108,7 @@ Operand cosser(const Operand& y, int n) {
 // result. Zero, and an x that reduces to zero, give canonical zero; markers
 // of x never reach the result. An x too small for the reduction (below
 // 2 pi 10^-9999 in magnitude) is its own sine: its value is returned.
+// Literal form: reference/trig/sin.cpp, sincore.
 Operand sincore(const Operand& x) {
     if (is_zero(x)) return zero_operand();
     const Reduced red = sinred(x);

@@ -31,6 +31,7 @@ struct Reduced {
 // x is shifted by pi, not reflected, so tan(-x) can differ from -tan x in
 // its last digits. r >= pi/2 (a zero difference counts as not negative)
 // gives pi - r and a negative result. |x / pi| >= 10^57 reduces to zero.
+// Literal form: reference/trig/tan.cpp, tanred.
 Reduced tanred(const Operand& x) {
     const Operand q = divcore(decoded::kpi, x);
     const Operand f = fraccore(q);
@@ -63,12 +64,14 @@ int cotangent_terms(int e) {
 }
 
 // tanser: tan r = r (1 + r^2/3 + 2r^4/15 + ...), n terms (2..7).
+// Literal form: reference/trig/tan.cpp, tanser.
 Operand tanser(const Operand& r, int n) { return odd_series(decoded::tantab, r, n); }
 
 // cotser: cot y = 1/y - y (1/3 + y^2/45 + 2y^4/945 + ...), n terms (2..6) of
 // the bracket in Horner form over y^2, the coefficient first in every sum.
 // The product y P(y^2) is subtracted with its sign bit set, so a negative y
 // gives 1/y - |y P(y^2)|.
+// Literal form: reference/trig/tan.cpp, cotser.
 Operand cotser(const Operand& y, int n) {
     const Operand y2 = mulcore(y, y);
     Operand u = mulcore(decoded::cottab[n - 1], y2);
@@ -94,6 +97,7 @@ Operand cotser(const Operand& y, int n) {
 // r = kpio2 + 10^-57 the negative series value stays negative. Near odd
 // multiples of pi/2 the result is large and finite (about 10^57). Zero, and
 // an x that reduces to zero, give canonical zero.
+// Literal form: reference/trig/tan.cpp, tancore.
 Operand tancore(const Operand& x) {
     if (is_zero(x)) return zero_operand();
     if (x.exponent <= kNegligibleExponent) return plain_value(x);
