@@ -49,8 +49,8 @@
 // substrate keeps one definition per name. Every file that defines internal
 // names opens and closes the namespace with these two macros.
 #if defined(DECIMA_PORTABLE_ARITHMETIC)
-#define DECIMA_INTERNAL_BEGIN \
-    namespace decima::internal {  \
+#define DECIMA_INTERNAL_BEGIN    \
+    namespace decima::internal { \
     inline namespace portable {
 #define DECIMA_INTERNAL_END \
     }                       \

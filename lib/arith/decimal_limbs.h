@@ -206,7 +206,7 @@ public:
     constexpr uint64_t add(const DecimalLimbs<M>& b) {
         static_assert(Live <= N && Live <= M);
         uint64_t carry = 0;
-        #pragma GCC unroll 8
+#pragma GCC unroll 8
         for (int i = 0; i < Live; ++i) carry = limb_arith::add_limb(l_[i], b.limb(i), carry);
         return carry_from(Live, carry);
     }
@@ -218,7 +218,7 @@ public:
     constexpr uint64_t sub(const DecimalLimbs<M>& b) {
         static_assert(Live <= N && Live <= M);
         uint64_t borrow = 0;
-        #pragma GCC unroll 8
+#pragma GCC unroll 8
         for (int i = 0; i < Live; ++i) borrow = limb_arith::sub_limb(l_[i], b.limb(i), borrow);
         return borrow_from(Live, borrow);
     }
@@ -227,13 +227,15 @@ public:
     // this += v 10^e (v 10^(e % 18) below 10^18), modulo 10^kDigits.
     constexpr uint64_t add_at(int e, uint64_t v) {
         const int i = e / limb_arith::kLimbDigits;
-        return carry_from(i + 1, limb_arith::add_limb(l_[i], v * limb_arith::kPowers.of[e % limb_arith::kLimbDigits], 0));
+        return carry_from(i + 1,
+                          limb_arith::add_limb(l_[i], v * limb_arith::kPowers.of[e % limb_arith::kLimbDigits], 0));
     }
 
     // this -= v 10^e (v 10^(e % 18) below 10^18), modulo 10^kDigits.
     constexpr uint64_t sub_at(int e, uint64_t v) {
         const int i = e / limb_arith::kLimbDigits;
-        return borrow_from(i + 1, limb_arith::sub_limb(l_[i], v * limb_arith::kPowers.of[e % limb_arith::kLimbDigits], 0));
+        return borrow_from(i + 1,
+                           limb_arith::sub_limb(l_[i], v * limb_arith::kPowers.of[e % limb_arith::kLimbDigits], 0));
     }
 
     // The moved value floor(src / 10^k) has at most Live limbs (Live <= M -
@@ -417,11 +419,11 @@ private:
         const int q = k.whole_limbs();
         uint64_t carry = 0;
         if (k.part_digits() == 0) {
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int i = 0; i < Live; ++i) carry = apply<Op>(l_[i], src.l_[i + q], carry);
         } else {
             limb_arith::Split at = k.split(src.l_[q]);
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int i = 0; i < Live; ++i) {
                 const limb_arith::Split above = k.split(src.l_[i + q + 1]);
                 carry = apply<Op>(l_[i], k.join(at, above), carry);

@@ -167,7 +167,8 @@ inline void values(const PackedDigits& d, uint64_t* v) {
     const __m128i low_lane = _mm_set1_epi64x(0xFFFFFFFF);
     for (int i = 0; i < 4; i += 2) {
         const __m128i x = sse2::half_values(sse2::pair(d.w[i], d.w[i + 1]));
-        const __m128i value = _mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), hundred_million), _mm_and_si128(x, low_lane));
+        const __m128i value =
+            _mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), hundred_million), _mm_and_si128(x, low_lane));
         sse2::store_pair(v + i, value);
     }
 }

@@ -136,7 +136,8 @@ constexpr PackedDigits shifted_right(const PackedDigits& x, int k) {
     if (k & 16) {
         a3 = a2, a2 = a1, a1 = a0, a0 = 0;
     }
-    return PackedDigits{{a0 >> bits, funnel_right(a0, a1, bits), funnel_right(a1, a2, bits), funnel_right(a2, a3, bits)}};
+    return PackedDigits{
+        {a0 >> bits, funnel_right(a0, a1, bits), funnel_right(a1, a2, bits), funnel_right(a2, a3, bits)}};
 }
 
 // x moved k positions towards the front (multiplied by 10^k), 0 <= k < 64:
@@ -227,14 +228,16 @@ constexpr uint64_t clamped_word(uint64_t x) {
 // they are, at the cost of one test.
 constexpr PackedDigits decimal_digits(const PackedDigits& x) {
     using namespace packed;
-    const uint64_t over = over_nine_bits(x.w[0]) | over_nine_bits(x.w[1]) | over_nine_bits(x.w[2]) | over_nine_bits(x.w[3]);
+    const uint64_t over =
+        over_nine_bits(x.w[0]) | over_nine_bits(x.w[1]) | over_nine_bits(x.w[2]) | over_nine_bits(x.w[3]);
     if ((over & kEights) == 0) return x;
     return PackedDigits{{clamped_word(x.w[0]), clamped_word(x.w[1]), clamped_word(x.w[2]), clamped_word(x.w[3])}};
 }
 
 // x moved one position towards the end, a zero entering at position 0.
 constexpr PackedDigits shifted_right_one(const PackedDigits& x) {
-    return PackedDigits{{x.w[0] >> 4, x.w[1] >> 4 | x.w[0] << 60, x.w[2] >> 4 | x.w[1] << 60, x.w[3] >> 4 | x.w[2] << 60}};
+    return PackedDigits{
+        {x.w[0] >> 4, x.w[1] >> 4 | x.w[0] << 60, x.w[2] >> 4 | x.w[1] << 60, x.w[3] >> 4 | x.w[2] << 60}};
 }
 
 DECIMA_INTERNAL_END

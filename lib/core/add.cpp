@@ -1,3 +1,4 @@
+// Core routines.
 // Addition and subtraction: addcore, the only adder of the library, and the
 // exports bcdadd and bcdsub.
 #include "core/core.h"
@@ -91,5 +92,4 @@ void bcdsub(const bcdnum* a, const bcdnum* b, bcdnum* r) {
     if (!is_zero(nb)) nb.flags = static_cast<unsigned char>(nb.flags ^ BCD_NEG);
     encode_to(r, sum(decode(*a), nb));
 }
-
 }

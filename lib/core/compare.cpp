@@ -1,3 +1,4 @@
+// Core routines.
 // Comparison: cmpcore, bcdcmp and bcdmax.
 #include "core/core.h"
 
@@ -93,5 +94,4 @@ void bcdmax(const bcdnum* a, const bcdnum* b, bcdnum* r) {
     const bcdnum larger = compare_records(*a, *b) == -1 ? *b : *a;
     *r = larger;
 }
-
 }

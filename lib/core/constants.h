@@ -1,3 +1,4 @@
+// Core routines.
 // Library constants that are not exported.
 #ifndef DECIMA_CORE_CONSTANTS_H
 #define DECIMA_CORE_CONSTANTS_H

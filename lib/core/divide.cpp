@@ -1,3 +1,4 @@
+// Core routines.
 // Division: divcore and bcddiv.
 #include "core/core.h"
 #include "core/kernels.h"

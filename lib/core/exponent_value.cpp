@@ -1,3 +1,4 @@
+// Core routines.
 // The decimal exponent as a value: e2fcore and bcde2f.
 #include "core/core.h"
 

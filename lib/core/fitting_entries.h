@@ -1,3 +1,4 @@
+// Core routines.
 // How often a table entry fits into a remainder: the count of the digit
 // loops that use up an argument by subtracting table entries (the
 // exponential's R, the rotation's angle A), as greedy as the loops are.

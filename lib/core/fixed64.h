@@ -1,3 +1,4 @@
+// Record format.
 // fixed64: 64 packed decimal digits with no flag byte and no exponent, the
 // fixed-point form of the coefficient tables of the digit loops. Each
 // table's header says where its units digit stands.

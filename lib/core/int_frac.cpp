@@ -1,3 +1,4 @@
+// Core routines.
 // Integer part and fractional part: intcore, fraccore, bcdint, bcdfrac.
 #include "core/core.h"
 
@@ -55,5 +56,4 @@ extern "C" {
 void bcdint(const bcdnum* a, bcdnum* r) { encode_to(r, integer_part(decode(*a))); }
 
 void bcdfrac(const bcdnum* a, bcdnum* r) { encode_to(r, fraction_part(decode(*a))); }
-
 }

@@ -1,3 +1,4 @@
+// Core routines.
 // Which form of a digit loop runs: the fast one, with its shortcuts (a
 // decision read from a top limb, several identical steps taken at once), or
 // the literal one, a step at a time. The library always runs the fast form;

@@ -1,3 +1,4 @@
+// Core routines.
 // Multiplication: mulcore and bcdmul.
 #include "core/core.h"
 #include "core/kernels.h"

@@ -1,3 +1,4 @@
+// Core routines.
 // The Horner form shared by the odd series of the library: the sine, the
 // tangent, the arctangent, and the area-tangent series of the logarithm.
 #ifndef DECIMA_CORE_ODD_SERIES_H

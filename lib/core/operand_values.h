@@ -1,3 +1,4 @@
+// Record format.
 // Sign, flag and exponent edits of decoded operands, and reading their
 // digits: the operand counterparts of the record helpers of bcd_format.h,
 // for the routines that pass operands between their core calls.

@@ -1,3 +1,4 @@
+// Record format.
 // Compile-time conversion of readable digit text to records, so that the
 // library's constants and tables are written in the same scientific text form
 // that their definitions use.

@@ -1,3 +1,4 @@
+// Core routines.
 // Rounding to a number of significant digits: roundcore and bcdround.
 #include "core/core.h"
 

@@ -1,3 +1,4 @@
+// Core routines.
 // Sign and copy operations on whole records. They change the flag byte only,
 // and leave a zero's sign as it came except for bcdabs.
 #include "core/core.h"
@@ -15,5 +16,4 @@ void bcdchs(const bcdnum* a, bcdnum* r) { *r = is_zero(*a) ? *a : negated(*a); }
 void bcdmov(const bcdnum* a, bcdnum* r) { *r = *a; }
 
 void bcdclear(bcdnum* r) { *r = zero_record(); }
-
 }

@@ -1,3 +1,4 @@
+// Core routines.
 // Square root: sqrtcore and bcdsqrt.
 #include "core/core.h"
 #include "core/kernels.h"

@@ -1,3 +1,4 @@
+// Core routines.
 // Exact comparison with 1 and the exact 1 - |x|, on the packed words of the
 // decoded operand.
 #include "core/unit_distance.h"

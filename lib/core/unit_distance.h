@@ -1,12 +1,13 @@
+// Core routines.
 // Exact comparison of a magnitude with 1 and the exact distance 1 - |x|:
 // the domain tests and the cancelling differences near 1 decide on the
 // exact value, where cmpcore and addcore see only a 58-digit subtraction.
 #ifndef DECIMA_CORE_UNIT_DISTANCE_H
 #define DECIMA_CORE_UNIT_DISTANCE_H
 
-#include "decima.h"
 #include "core/operand.h"
 #include "core/operand_values.h"
+#include "decima.h"
 
 DECIMA_INTERNAL_BEGIN
 

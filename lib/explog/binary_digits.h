@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // The decimal digits of a binary fraction, for the results of the binary
 // forms of the logarithm's and the exponential's loops.
 #ifndef DECIMA_EXPLOG_BINARY_DIGITS_H

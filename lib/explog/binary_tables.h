@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // The constants of the binary forms of the logarithm's pseudo-division and
 // the exponential's pseudo-multiplication (binary_words.h): the growth of the
 // factors 1 + 10^-k, the entries of ln1ptab as binary integers, and what the

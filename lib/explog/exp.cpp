@@ -1,10 +1,11 @@
+// Exponential and logarithm.
 // Exponential functions: expcore with its reduction and pseudo-
 // multiplication, and the exports bcdexp and bcdten2x.
 #include "core/core.h"
 #include "core/decoded_constants.h"
 #include "core/operand_values.h"
-#include "explog/explog.h"
 #include "explog/exp_pseudo_multiplication.h"
+#include "explog/explog.h"
 
 DECIMA_INTERNAL_BEGIN
 
@@ -77,5 +78,4 @@ void bcdten2x(const bcdnum* a, bcdnum* r) {
     }
     encode_to(r, expcore(mulcore(x, decoded::kln10)));
 }
-
 }

@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // The exponential's pseudo-multiplication in binary words, for the fast
 // form of pseudo_multiply.
 #ifndef DECIMA_EXPLOG_EXP_BINARY_PRODUCT_H

@@ -1,9 +1,10 @@
+// Exponential and logarithm.
 // The exponential's pseudo-multiplication over decimal limbs, and its fast
 // form in binary words (exp_binary_product.cpp) in front of it.
 #include "explog/exp_pseudo_multiplication.h"
 
-#include "core/core.h"
 #include "arith/decimal_limbs.h"
+#include "core/core.h"
 #include "core/fitting_entries.h"
 #include "explog/exp_binary_product.h"
 #include "explog/ln1p_table.h"

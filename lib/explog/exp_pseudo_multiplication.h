@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // The exponential's pseudo-multiplication, for expcore.
 #ifndef DECIMA_EXPLOG_EXP_PSEUDO_MULTIPLICATION_H
 #define DECIMA_EXPLOG_EXP_PSEUDO_MULTIPLICATION_H

@@ -1,4 +1,5 @@
-// Core routines of the logarithm, the exponential and the power, for the
+// Exponential and logarithm.
+// The routines of the logarithm, the exponential and the power, for the
 // other parts of the library.
 #ifndef DECIMA_EXPLOG_EXPLOG_H
 #define DECIMA_EXPLOG_EXPLOG_H

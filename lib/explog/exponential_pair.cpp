@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // e^|x| and e^-|x| together, for the hyperbolic functions.
 #include "core/core.h"
 #include "core/decoded_constants.h"

@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // Natural and common logarithm: lncore with its pseudo-division and series,
 // and the exports bcdlog and bcdlog10.
 #include "core/core.h"
@@ -16,9 +17,7 @@ constexpr int kSeriesTerms = 17;
 
 // The integer v (|v| <= 10000) as e2fcore gives an exponent: digits without
 // leading zeros, BCD_NEG for a negative v, zero as canonical zero.
-Operand integer_operand(int v) {
-    return v < 0 ? with_neg(small_integer_operand(-v)) : small_integer_operand(v);
-}
+Operand integer_operand(int v) { return v < 0 ? with_neg(small_integer_operand(-v)) : small_integer_operand(v); }
 
 // The companion of e2fcore: x's signed exponent plus one, as a value (zero
 // for exponent -1, 10000 for exponent 9999).
@@ -99,5 +98,4 @@ void bcdlog10(const bcdnum* a, bcdnum* r) {
     const Operand ln = lncore(decode(*a));
     encode_to(r, (ln.flags & (BCD_OVF | BCD_ERR)) != 0 ? ln : divcore(decoded::kln10, ln));
 }
-
 }

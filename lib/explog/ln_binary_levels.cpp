@@ -1,4 +1,9 @@
-// Levels 4 to 58 of the logarithm's pseudo-division in binary words.
+// Exponential and logarithm.
+// Levels 4 to 58 of the logarithm's pseudo-division in binary words: the
+// exact product of the factors stands in for the decimal loop's, which it
+// bounds tightly, and decides every count that is not within the bound of
+// the limit 10 (below); a level it cannot decide goes back to the decimal
+// loop.
 //
 // The decimal loop (ln_pseudo_division.cpp) keeps Y = 10^k (10 - Q) in units
 // of 10^-59, where Q is the mantissa times the factors 1 + 10^-k taken so

@@ -1,10 +1,11 @@
+// Exponential and logarithm.
 // Levels 4 to 58 of the logarithm's pseudo-division in binary words, for
 // the fast form of minus_ln_ten_over.
 #ifndef DECIMA_EXPLOG_LN_BINARY_LEVELS_H
 #define DECIMA_EXPLOG_LN_BINARY_LEVELS_H
 
-#include "arith/decimal_limbs.h"
 #include "arith/binary_words.h"
+#include "arith/decimal_limbs.h"
 
 DECIMA_INTERNAL_BEGIN
 

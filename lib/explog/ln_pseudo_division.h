@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // The logarithm's pseudo-division, for lncore.
 #ifndef DECIMA_EXPLOG_LN_PSEUDO_DIVISION_H
 #define DECIMA_EXPLOG_LN_PSEUDO_DIVISION_H

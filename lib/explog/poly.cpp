@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // Polynomial evaluation: polycore and bcdpoly.
 #include "core/core.h"
 #include "explog/explog.h"
@@ -28,4 +29,6 @@ DECIMA_INTERNAL_END
 
 using namespace decima::internal;
 
-extern "C" void bcdpoly(const bcdnum* c, const bcdnum* x, bcdnum* r, int n) { encode_to(r, polycore(decode(*x), c, n)); }
+extern "C" void bcdpoly(const bcdnum* c, const bcdnum* x, bcdnum* r, int n) {
+    encode_to(r, polycore(decode(*x), c, n));
+}

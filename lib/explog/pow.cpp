@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // Power: powcore and bcdpow.
 #include "core/core.h"
 #include "core/decoded_constants.h"

@@ -1,3 +1,4 @@
+// Hyperbolic and special functions.
 // Hyperbolic functions: sinhcore, coshcore, tanhcore and the six exports.
 //
 // Every value goes through the same closed formula over e^x and e^-x, with
@@ -100,7 +101,6 @@ Operand tanhcore(const Operand& x) {
     return divcore(sum, difference);  // difference / sum
 }
 
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;
@@ -128,5 +128,4 @@ void bcdcsch(const bcdnum* a, bcdnum* r) {
 
 // 1 / cosh a; cosh is never below 1, so there is no zero test.
 void bcdsech(const bcdnum* a, bcdnum* r) { encode_to(r, divcore(coshcore(decode(*a)), decoded::kp1)); }
-
 }

@@ -1,3 +1,4 @@
+// Hyperbolic and special functions.
 // Hypotenuse: hypotcore and bcdhypot. Values pass between the core calls as
 // decoded operands; the export decodes its arguments and encodes its result
 // once.
@@ -62,7 +63,6 @@ Operand hypotcore(const Operand& a, const Operand& b) {
     return with_exponent(r, er);
 }
 
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;
@@ -70,5 +70,4 @@ using namespace decima::internal;
 extern "C" {
 
 void bcdhypot(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, hypotcore(decode(*a), decode(*b))); }
-
 }

@@ -1,3 +1,4 @@
+// Hyperbolic and special functions.
 // Inverse hyperbolic functions: the six exports, each one closed formula
 // over the logarithm, preceded where the domain is restricted by an exact
 // comparison with 1.
@@ -28,11 +29,11 @@ using namespace decima::internal;
 namespace {
 
 // Exponents that bound the special forms above.
-constexpr int kNegligibleSquare = -30;       // |x| < 1E-29
-constexpr int kNegligibleReciprocal = 29;    // |x| >= 1E+29
-constexpr int kSymmetricAsinh = 15;          // |x| >= 1E+15
-constexpr int kSymmetricAcsch = -15;         // |x| <= 1E-15
-constexpr int kSquareOverflows = 5000;       // |x| >= 1E+5000
+constexpr int kNegligibleSquare = -30;     // |x| < 1E-29
+constexpr int kNegligibleReciprocal = 29;  // |x| >= 1E+29
+constexpr int kSymmetricAsinh = 15;        // |x| >= 1E+15
+constexpr int kSymmetricAcsch = -15;       // |x| <= 1E-15
+constexpr int kSquareOverflows = 5000;     // |x| >= 1E+5000
 constexpr int kReciprocalSquareOverflows = -5000;
 
 constexpr Operand kTwelve = operand_literal("+1.200000000000000000000000000000000000000000000000000000000E+0001");
@@ -210,5 +211,4 @@ void bcdasech(const bcdnum* a, bcdnum* r) { encode_to(r, asech_of(decode(*a))); 
 // zero with BCD_ERR; a = +-1: kpmax / kmmax (BCD_OVF), the poles;
 // |a| >= 1E+29: 1/a.
 void bcdacoth(const bcdnum* a, bcdnum* r) { encode_to(r, acoth_of(decode(*a))); }
-
 }

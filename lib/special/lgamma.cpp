@@ -1,3 +1,4 @@
+// Hyperbolic and special functions.
 // Log-gamma: lgamcore and bcdlgamma. Values pass between the core calls as
 // decoded operands, the coefficients and constants decoded at compile time;
 // the export decodes its argument and encodes its result once.
@@ -148,7 +149,6 @@ Operand lgamcore(const Operand& x) {
     return reflected(x, f);
 }
 
-
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;
@@ -156,5 +156,4 @@ using namespace decima::internal;
 extern "C" {
 
 void bcdlgamma(const bcdnum* a, bcdnum* r) { encode_to(r, lgamcore(decode(*a))); }
-
 }

@@ -1,4 +1,5 @@
-// Core routines of the hyperbolic functions, the hypotenuse and log-gamma.
+// Hyperbolic and special functions.
+// The routines of the hyperbolic functions, the hypotenuse and log-gamma.
 // Each is a fixed sequence of core arithmetic calls; operand order at every
 // step follows the working registers (first parameter A, second B) because
 // the flag byte of a sum and the last digit of a product depend on it. The

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Cheap bounds on a reduced angle, for the reductions and the series tests
 // that want only the sign of a difference with pi or pi/2.
 #ifndef DECIMA_TRIG_ANGLE_BOUNDS_H

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Arcsine family: asincore and the exports bcdasin, bcdacos, bcdacsc and
 // bcdasec, all through the arctangent. Values pass between the core calls
 // as decoded operands; each export decodes its argument and encodes its
@@ -91,5 +92,4 @@ void bcdasec(const bcdnum* a, bcdnum* r) {
     const Operand u = (c == 0) ? signed_pio2(x) : asincore(divcore(x, decoded::kp1));
     encode_to(r, pio2_minus(u));
 }
-
 }

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Arctangent: atancore with its series and its pseudo-division over the
 // table of atan(10^-k), and the exports bcdatan, bcdacot and bcdatan2.
 #include "core/core.h"
@@ -115,5 +116,4 @@ void bcdatan2(const bcdnum* x, const bcdnum* y, bcdnum* r) {
     }
     encode_to(r, angle);
 }
-
 }

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The arctangent's pseudo-division over decimal limbs.
 #include "trig/atan_pseudo_division.h"
 
@@ -22,7 +23,7 @@ constexpr int kMaxRotationsPerStep = 20;
 // 10^68 for X and 10^66 (S's own unit) for S.
 using Vector = DecimalLimbs<4>;
 constexpr int kUnitsWeight = 65;
-constexpr int kSCut = 2;             // S's digits below 10^2 are zero
+constexpr int kSCut = 2;  // S's digits below 10^2 are zero
 constexpr int kXWindowDigits = 68;
 constexpr int kSWindowDigits = 68;
 // W, the copy of S that turns X, keeps S's digits from weight 10^4 on (61

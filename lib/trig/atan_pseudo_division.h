@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The arctangent's pseudo-division, for atancore.
 #ifndef DECIMA_TRIG_ATAN_PSEUDO_DIVISION_H
 #define DECIMA_TRIG_ATAN_PSEUDO_DIVISION_H

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // rottan: the tangent of a reduced angle by decimal pseudo-rotation, over
 // decimal limbs.
 #include "trig/rotate.h"
@@ -5,9 +6,9 @@
 #include "core/core.h"
 #include "core/decoded_constants.h"
 #include "trig/rotation_counts.h"
+#include "trig/rotation_quotient.h"
 #include "trig/rotation_registers.h"
 #include "trig/rotation_start.h"
-#include "trig/rotation_quotient.h"
 #include "trig/rotation_tail.h"
 #include "trig/trig.h"
 
@@ -86,7 +87,7 @@ void turn_level(MiddlePair& p, int count) {
         }
     } else {
         constexpr int64_t kBase = static_cast<int64_t>(kLimbBase);
-        const auto turn = [&s, &x, &kMove]() __attribute__((always_inline)) {
+        const auto turn = [&]() __attribute__((always_inline)) {
             if constexpr (Q == 1) {
                 // s_0 < 2 10^18: it was carried before the last addition.
                 if (s[0] >= kLimbBase) {
@@ -125,7 +126,8 @@ void turn_level(MiddlePair& p, int count) {
                 }
                 x[i] = static_cast<uint64_t>(t);
             }
-            x[3] = static_cast<uint64_t>(static_cast<int64_t>(x[3]) - static_cast<int64_t>(L == 4 ? w[L - 1] : 0) - borrow);
+            x[3] = static_cast<uint64_t>(static_cast<int64_t>(x[3]) - static_cast<int64_t>(L == 4 ? w[L - 1] : 0) -
+                                         borrow);
         };
         const int lazy = count < kLazyTurns ? count : kLazyTurns;
         for (int n = lazy; n > 0; --n) turn();

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The decimal pseudo-rotation shared by the sine and the tangent.
 #ifndef DECIMA_TRIG_ROTATE_H
 #define DECIMA_TRIG_ROTATE_H

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The counts of the rotation behind rottan.
 #include "trig/rotation_counts.h"
 
@@ -118,8 +119,8 @@ inline int digit_sum(uint64_t packed) {
 // from A's digits packed sixteen to a word. Returns their sum.
 int power_counts(const Angle& rest, int* counts) {
     // Positions 0..15, 16..31 and 32..42; the five lowest are no counts.
-    const uint64_t packed[3] = {bcd16_digits(rest.digits(0, 16)) & ~uint64_t{0xFFFFF}, bcd16_digits(rest.digits(16, 16)),
-                                bcd16_digits(rest.digits(32, 16))};
+    const uint64_t packed[3] = {bcd16_digits(rest.digits(0, 16)) & ~uint64_t{0xFFFFF},
+                                bcd16_digits(rest.digits(16, 16)), bcd16_digits(rest.digits(32, 16))};
 #pragma GCC unroll 40
     for (int k = kFirstPowerEntry; k < kSteps; ++k) {
         const int position = kEntryUnitsWeight - k;

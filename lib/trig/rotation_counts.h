@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // How often the rotation behind rottan turns by each atan(10^-k): the
 // counts, taken greedily from the angle before any turn is made.
 #ifndef DECIMA_TRIG_ROTATION_COUNTS_H

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // rotation_quotient: Y / X from the registers' limbs.
 #include "trig/rotation_quotient.h"
 

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The quotient Y / X that ends the fast form of rottan.
 #ifndef DECIMA_TRIG_ROTATION_QUOTIENT_H
 #define DECIMA_TRIG_ROTATION_QUOTIENT_H

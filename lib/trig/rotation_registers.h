@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The registers of the rotation behind rottan, and the rotation's steps
 // taken one at a time: what every form of it shares.
 //

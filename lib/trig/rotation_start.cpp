@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The pair at the start of level 4 of the rotation, from two tables of
 // exact complex products made at compile time.
 #include "trig/rotation_start.h"

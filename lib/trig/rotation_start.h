@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The first four levels of the rotation behind rottan as one exact
 // product.
 #ifndef DECIMA_TRIG_ROTATION_START_H

@@ -1,4 +1,9 @@
-// Levels 18..58 of the rotation in closed form.
+// Trigonometric functions.
+// Levels 18..58 of the rotation in closed form: instead of up to 369 turns,
+// the pair after level 58 is formed from a few exact products of the
+// counts' symmetric sums and a simulation of the digits that the turns cut;
+// where the bounds below cannot place its digits, the turns are taken one
+// at a time.
 //
 // Write Z = X + iY for the pair. A turn at level k is Z' = Z (1 + i t) +
 // d 10^-62 with t = 10^-k and d = frac(S / 10^2k) in [0, 1): the digits of
@@ -31,8 +36,8 @@
 // to the rotations one at a time.
 #include "trig/rotation_tail.h"
 
-#include "core/bcd_format.h"
 #include "arith/nine_digit_limbs.h"
+#include "core/bcd_format.h"
 #include "trig/rotation_counts.h"
 
 DECIMA_INTERNAL_BEGIN
@@ -305,8 +310,8 @@ Sums elementary_sums(const Counts& counts) {
     // within 1; e1 p3 = (E1 / 10^32) (p3 / 10^10) / 10^16 and p4 = c18.
     const uint64_t q = nd::low_value(nd::shifted_right<2, 3, 2>(e1sq));
     const uint64_t r = nd::low_value(nd::shifted_right<2, 3, 2>(p2));
-    const uint64_t e1p3 = nd::low_value(nd::shifted_right<2, 3, 5>(t.e1)) * nd::low_value(nd::shifted_right<2, 1, 1>(p3)) /
-                          power_of_ten(16);
+    const uint64_t e1p3 = nd::low_value(nd::shifted_right<2, 3, 5>(t.e1)) *
+                          nd::low_value(nd::shifted_right<2, 1, 1>(p3)) / power_of_ten(16);
     const int64_t n4 = static_cast<int64_t>(q * q / power_of_ten(14) + 3 * (r * r / power_of_ten(14)) + 8 * e1p3) -
                        static_cast<int64_t>(6 * (q * r / power_of_ten(14)) + 6 * static_cast<uint64_t>(c[kTailLevel]));
     t.e4 = n4 > 0 ? static_cast<uint64_t>(n4) / 24 : 0;

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The last levels of the rotation behind rottan (k = 18..58) in closed
 // form.
 #ifndef DECIMA_TRIG_ROTATION_TAIL_H

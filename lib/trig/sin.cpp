@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Sine and cosine: sinred, sinser, cosser, sincore, coscore, and the exports
 // bcdsin, bcdcos, bcdcsc and bcdsec. Values pass between the core calls as
 // decoded operands; each export decodes its argument and encodes its result
@@ -160,5 +161,4 @@ void bcdsec(const bcdnum* a, bcdnum* r) {
     const Operand c = coscore(decode(*a));
     encode_to(r, is_zero(c) ? decoded::kpmax : divcore(c, decoded::kp1));
 }
-
 }

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Tangent and cotangent: tanred, tanser, cotser, tancore, and the exports
 // bcdtan, bcdcot and bcdsin2. Values pass between the core calls as decoded
 // operands; each export decodes its argument and encodes its result once.
@@ -151,5 +152,4 @@ void bcdsin2(const bcdnum* a, bcdnum* r) {
     const Operand s = addcore(w, t);
     encode_to(r, sqrtcore(divcore(s, t)));
 }
-
 }

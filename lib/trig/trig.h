@@ -1,4 +1,5 @@
-// Core routines of the trigonometric functions, for the other parts of the
+// Trigonometric functions.
+// The routines of the trigonometric functions, for the other parts of the
 // library. Each works on decoded operands, for chains of core calls, and
 // gives exactly the operand that decoding its record result gives.
 #ifndef DECIMA_TRIG_TRIG_H
