@@ -159,14 +159,14 @@ TEST(DecimalLimbs, DigitGroupOfTwoLimbs) {
         uint64_t want;
     };
     const Case cases[] = {
-        {123456789012345678u, 0, 0, 18, 123456789012345678u},   // the whole limb
-        {123456789012345678u, 0, 0, 5, 45678u},                 // its lowest digits
-        {123456789012345678u, 0, 10, 8, 12345678u},             // up to its top digit
-        {123456789012345678u, 987u, 10, 9, 712345678u},         // one digit of the limb above
-        {123456789012345678u, 987u, 17, 3, 871u},               // across the boundary
-        {kTop, kTop, 9, 18, kTop},                              // nines across it
-        {0, 1, 17, 2, 10u},                                     // the limb above alone
-        {500000000000000000u, 0, 17, 1, 5u},                    // the top digit
+        {123456789012345678u, 0, 0, 18, 123456789012345678u},  // the whole limb
+        {123456789012345678u, 0, 0, 5, 45678u},                // its lowest digits
+        {123456789012345678u, 0, 10, 8, 12345678u},            // up to its top digit
+        {123456789012345678u, 987u, 10, 9, 712345678u},        // one digit of the limb above
+        {123456789012345678u, 987u, 17, 3, 871u},              // across the boundary
+        {kTop, kTop, 9, 18, kTop},                             // nines across it
+        {0, 1, 17, 2, 10u},                                    // the limb above alone
+        {500000000000000000u, 0, 17, 1, 5u},                   // the top digit
     };
     for (const Case& c : cases) {
         EXPECT_EQ(limb_arith::digit_group(c.low, c.high, c.r, c.w), c.want)

@@ -112,8 +112,14 @@ nine_digits::Limbs<N> limbs(const Digits& m) {
 
 // The table of shapes, up to `digits` digits, and seeded random ones.
 std::vector<Digits> shapes(int digits, int random) {
-    std::vector<std::string> texts = {"0", "1", "9", "999999999", "1000000000", "999999999999999999",
-                                      "1000000000000000000", "123456789123456789123456789"};
+    std::vector<std::string> texts = {"0",
+                                      "1",
+                                      "9",
+                                      "999999999",
+                                      "1000000000",
+                                      "999999999999999999",
+                                      "1000000000000000000",
+                                      "123456789123456789123456789"};
     texts.push_back(std::string(static_cast<size_t>(digits), '9'));
     texts.push_back("1" + std::string(static_cast<size_t>(digits - 1), '0'));
     std::mt19937_64 rng(static_cast<uint64_t>(digits) * 7919 + static_cast<uint64_t>(random));
@@ -147,10 +153,10 @@ TEST(NineDigitLimbs, SumsAndDifferences) {
             EXPECT_EQ(model(s).text(), plus(a, b, 1, 45).text()) << a.text() << " + " << b.text();
             nine_digits::Limbs<5> d = limbs<5>(a);
             const uint32_t borrow = nine_digits::sub(d, limbs<3>(b));
-            EXPECT_EQ(borrow, a.text().size() < b.text().size() ||
-                                      (a.text().size() == b.text().size() && a.text() < b.text())
-                                  ? 1u
-                                  : 0u)
+            EXPECT_EQ(borrow,
+                      a.text().size() < b.text().size() || (a.text().size() == b.text().size() && a.text() < b.text())
+                          ? 1u
+                          : 0u)
                 << a.text() << " - " << b.text();
             EXPECT_EQ(model(d).text(), plus(a, b, -1, 45).text()) << a.text() << " - " << b.text();
         }

@@ -40,7 +40,8 @@ public:
     Digits digits() {
         Digits m;
         const int style = uniform(0, 3);
-        for (int& d : m.d) d = style == 0 ? 9 * uniform(0, 1) : style == 1 ? (uniform(0, 7) ? 9 : uniform(0, 9)) : uniform(0, 9);
+        for (int& d : m.d)
+            d = style == 0 ? 9 * uniform(0, 1) : style == 1 ? (uniform(0, 7) ? 9 : uniform(0, 9)) : uniform(0, 9);
         return m;
     }
     uint64_t word() { return rng_(); }

@@ -68,7 +68,8 @@ struct Case {
 // the digits above 10^61 when asked.
 Digits x_digits(std::mt19937_64& rng, int lead, int shape, bool junk_above) {
     Digits d(72, 0);
-    for (int i = 0; i <= lead; ++i) d[static_cast<size_t>(i)] = shape == 0 ? 9 : shape == 1 ? 0 : static_cast<int>(rng() % 10);
+    for (int i = 0; i <= lead; ++i)
+        d[static_cast<size_t>(i)] = shape == 0 ? 9 : shape == 1 ? 0 : static_cast<int>(rng() % 10);
     d[static_cast<size_t>(lead)] = shape == 1 ? 1 : 1 + static_cast<int>(rng() % 9);
     if (junk_above) {
         for (int i = 62; i < 66; ++i) d[static_cast<size_t>(i)] = static_cast<int>(rng() % 10);
@@ -78,7 +79,8 @@ Digits x_digits(std::mt19937_64& rng, int lead, int shape, bool junk_above) {
 
 Digits y_digits(std::mt19937_64& rng, int top, int shape) {
     Digits d(90, 0);
-    for (int i = 0; i <= top; ++i) d[static_cast<size_t>(i)] = shape == 0 ? 9 : shape == 1 ? 0 : static_cast<int>(rng() % 10);
+    for (int i = 0; i <= top; ++i)
+        d[static_cast<size_t>(i)] = shape == 0 ? 9 : shape == 1 ? 0 : static_cast<int>(rng() % 10);
     d[static_cast<size_t>(top)] = shape == 1 ? 1 : 1 + static_cast<int>(rng() % 9);
     return d;
 }
@@ -88,8 +90,8 @@ void check(const Case& c) {
     const Operand want = divcore(x_model(c.x, c.rotations), y_model(c.y, c.y_top));
     const bcdnum g = encode(got), w = encode(want);
     EXPECT_TRUE(decima_test::same_bytes(g, w))
-        << c.name << " (" << c.rotations << " rotations, Y from 10^" << c.y_top << ")\n   got "
-        << decima_test::show(g) << "\n  want " << decima_test::show(w);
+        << c.name << " (" << c.rotations << " rotations, Y from 10^" << c.y_top << ")\n   got " << decima_test::show(g)
+        << "\n  want " << decima_test::show(w);
 }
 
 // Every place of X's first digit the limbs are read from (57..61) and the
@@ -105,8 +107,8 @@ TEST(RotationQuotient, MatchesTheQuotientOfTheDigitModel) {
                     for (int round = 0; round < (shape == 2 ? 20 : 1); ++round) {
                         const Digits x = x_digits(rng, x_lead, shape, round % 2 == 1);
                         const Digits y = y_digits(rng, y_top, (shape + round) % 3);
-                        check({"X from 10^" + std::to_string(x_lead) + ", shape " + std::to_string(shape), x,
-                               rotations, y, y_top});
+                        check({"X from 10^" + std::to_string(x_lead) + ", shape " + std::to_string(shape), x, rotations,
+                               y, y_top});
                     }
                 }
             }
