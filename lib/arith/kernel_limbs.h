@@ -17,6 +17,7 @@
 
 #include "arith/config.h"
 #include "arith/digit_words.h"
+#include "arith/limb_arith.h"
 #include "arith/packed_digits.h"
 #include "arith/words.h"
 
@@ -99,9 +100,7 @@ using WideLimbs = Limbs8;
 // 10^k as a limb (k at most the limb's digits).
 template <class L>
 constexpr typename L::limb limb_power(int k) {
-    typename L::limb p = 1;
-    for (int i = 0; i < k; ++i) p *= 10;
-    return p;
+    return static_cast<typename L::limb>(limb_arith::power_of_ten(k));
 }
 
 DECIMA_INTERNAL_END
