@@ -23,7 +23,7 @@
 #include "trig/rotate.h"
 
 using namespace decima_test;
-using decima::LoopForm;
+using decima::internal::LoopForm;
 
 namespace {
 
@@ -36,9 +36,9 @@ struct Loop {
 
 // The logarithm's and the exponential's loops take and give decoded
 // operands; the exponential's also takes the exponent n of the result.
-bcdnum ln_loop(const bcdnum& x, LoopForm form) { return decima::encode(decima::minus_ln_ten_over(decima::decode(x), form)); }
+bcdnum ln_loop(const bcdnum& x, LoopForm form) { return decima::internal::encode(decima::internal::minus_ln_ten_over(decima::internal::decode(x), form)); }
 bcdnum exp_loop_with(const bcdnum& r, int n, LoopForm form) {
-    return decima::encode(decima::pseudo_multiply(decima::decode(r), n, form));
+    return decima::internal::encode(decima::internal::pseudo_multiply(decima::internal::decode(r), n, form));
 }
 constexpr int kExpExponent = 17;
 bcdnum exp_loop(const bcdnum& r, LoopForm form) { return exp_loop_with(r, kExpExponent, form); }
@@ -46,8 +46,14 @@ bcdnum exp_reference(const bcdnum& r) { return decima_reference::pseudo_multiply
 
 const Loop kLn{"minus_ln_ten_over", ln_loop, decima_reference::minus_ln_ten_over};
 const Loop kExp{"pseudo_multiply", exp_loop, exp_reference};
-const Loop kRot{"rottan", decima::rottan, decima_reference::rottan};
-const Loop kAtan{"atandiv", decima::atandiv, decima_reference::atandiv};
+// The rotation and the arctangent's loop take and give decoded operands too.
+bcdnum rot_loop(const bcdnum& x, LoopForm form) { return decima::internal::encode(decima::internal::rottan(decima::internal::decode(x), form)); }
+bcdnum atan_loop(const bcdnum& x, LoopForm form) {
+    return decima::internal::encode(decima::internal::atandiv(decima::internal::decode(x), form));
+}
+
+const Loop kRot{"rottan", rot_loop, decima_reference::rottan};
+const Loop kAtan{"atandiv", atan_loop, decima_reference::atandiv};
 
 // Both forms give the reference's bytes; returns false on a mismatch.
 bool agrees(const Loop& loop, const bcdnum& x) {

@@ -1,15 +1,17 @@
-// DecimalLimbs: the fixed-point register of the digit loops (the logarithm's
-// pseudo-division, the exponential's pseudo-multiplication, the rotation of
-// sine and tangent, the arctangent's pseudo-division).
+// Arithmetic substrate: DecimalLimbs, the fixed-point register of the digit
+// loops (the logarithm's pseudo-division, the exponential's
+// pseudo-multiplication, the rotation of sine and tangent, the arctangent's
+// pseudo-division).
 //
 // A register is a non-negative integer of up to 18 N decimal digits, held as
-// N limbs of 18 digits each (base 10^18 in 64-bit words), least significant
-// limb first; the loops choose the unit of each register (10^-59 for the
-// logarithm's Y, say). What the loops do most is add a register moved k
-// decimal places towards its low end: that is an offset of k / 18 limbs and,
-// for k % 18 != 0, one split of every limb by 10^(k % 18), a multiplication
-// by a reciprocal fixed at compile time. Sums and differences carry between
-// limbs in base 10^18; every limb stays below 10^18.
+// N limbs of 18 digits each (base 10^18 in 64-bit words, limb_arith.h),
+// least significant limb first; the loops choose the unit of each register
+// (10^-59 for the logarithm's Y, say). What the loops do most is add a
+// register moved k decimal places towards its low end: that is an offset of
+// k / 18 limbs and, for k % 18 != 0, one split of every limb by 10^(k % 18),
+// a multiplication by a reciprocal fixed at compile time. Sums and
+// differences carry between limbs in base 10^18; every limb stays below
+// 10^18.
 //
 // The hot operations take the number of live limbs (Live) as a template
 // argument: the source is below 10^(18 Live) (for a move by k places, the
@@ -18,180 +20,17 @@
 // A move by k places reads the source's limbs k / 18 .. k / 18 + Live, the
 // last of them possibly the zero pad limb above the top, so Live may not
 // exceed M - k / 18 for an M-limb source.
-//
-// The 64 x 64 -> 128-bit product behind the splits uses the compiler's
-// 128-bit type where there is one; DECIMA_PORTABLE_ARITHMETIC (or a compiler
-// without it, such as the 32-bit Windows one) takes four 32 x 32 -> 64-bit
-// products instead. Both give the same bits.
-#ifndef DECIMA_CORE_DECIMAL_LIMBS_H
-#define DECIMA_CORE_DECIMAL_LIMBS_H
+#ifndef DECIMA_ARITH_DECIMAL_LIMBS_H
+#define DECIMA_ARITH_DECIMAL_LIMBS_H
 
 #include <stdint.h>
 
-#include "packed_digits.h"
+#include "arith/config.h"
+#include "arith/digit_words.h"
+#include "arith/limb_arith.h"
+#include "arith/packed_digits.h"
 
-namespace decima {
-
-namespace limb_arith {
-
-constexpr int kLimbDigits = 18;
-constexpr uint64_t kLimbBase = 1000000000000000000u;
-
-constexpr uint64_t power_of_ten(int n) {
-    uint64_t p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
-
-#if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
-constexpr bool kPortableProducts = false;
-#else
-constexpr bool kPortableProducts = true;
-#endif
-
-// The high 64 bits of the 128-bit product a b from four 32 x 32 -> 64-bit
-// products.
-constexpr uint64_t mul_high_portable(uint64_t a, uint64_t b) {
-    const uint64_t a_lo = a & 0xFFFFFFFFu, a_hi = a >> 32;
-    const uint64_t b_lo = b & 0xFFFFFFFFu, b_hi = b >> 32;
-    const uint64_t ll = a_lo * b_lo, lh = a_lo * b_hi, hl = a_hi * b_lo, hh = a_hi * b_hi;
-    const uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
-    return hh + (lh >> 32) + (hl >> 32) + (middle >> 32);
-}
-
-// The high 64 bits of the 128-bit product a b.
-constexpr uint64_t mul_high(uint64_t a, uint64_t b) {
-#if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
-    __extension__ typedef unsigned __int128 u128;
-    return static_cast<uint64_t>((static_cast<u128>(a) * b) >> 64);
-#else
-    return mul_high_portable(a, b);
-#endif
-}
-
-// floor(x / 10^r) = (x m) >> (64 + s) with m = ceil(2^(64 + s) / 10^r) and
-// s = ceil(log2 10^r) - 1. The excess m 10^r - 2^(64 + s) is below
-// 10^r <= 2^(s + 1) = 2^(64 + s - 63), which keeps the quotient exact for
-// every x below 2^63 (the usual bound for a rounded-up reciprocal). m is
-// below 2^64 because 10^r > 2^s.
-struct Reciprocal {
-    uint64_t multiplier;
-    int shift;
-};
-
-constexpr Reciprocal reciprocal_of_power(int r) {
-    const uint64_t d = power_of_ten(r);
-    int l = 0;
-    while ((uint64_t{1} << l) < d) ++l;
-    // 2^(63 + l) / d by binary long division; the quotient fits 64 bits.
-    uint64_t q = 0;
-    uint64_t rem = 0;
-    for (int bit = 63 + l; bit >= 0; --bit) {
-        rem = rem * 2 + (bit == 63 + l ? 1 : 0);
-        q <<= 1;
-        if (rem >= d) {
-            rem -= d;
-            q |= 1;
-        }
-    }
-    return {rem != 0 ? q + 1 : q, l - 1};
-}
-
-struct ReciprocalTable {
-    Reciprocal of[kLimbDigits + 1];  // entry 0 unused
-};
-
-constexpr ReciprocalTable make_reciprocals() {
-    ReciprocalTable t{};
-    for (int r = 1; r <= kLimbDigits; ++r) t.of[r] = reciprocal_of_power(r);
-    return t;
-}
-
-inline constexpr ReciprocalTable kReciprocals = make_reciprocals();
-
-struct PowerTable {
-    uint64_t of[kLimbDigits + 2];
-};
-
-constexpr PowerTable make_powers() {
-    PowerTable t{};
-    for (int n = 0; n <= kLimbDigits + 1; ++n) t.of[n] = power_of_ten(n);
-    return t;
-}
-
-inline constexpr PowerTable kPowers = make_powers();
-
-// floor(x / 10^r) for 1 <= r <= 18 and x < 2^63.
-constexpr uint64_t div_pow10(uint64_t x, int r) {
-    const Reciprocal& c = kReciprocals.of[r];
-    return mul_high(x, c.multiplier) >> c.shift;
-}
-
-// x = high 10^r + low, 0 <= low < 10^r, for 1 <= r <= 18 and x < 2^63.
-struct Split {
-    uint64_t high;
-    uint64_t low;
-};
-
-constexpr Split split(uint64_t x, int r) {
-    const uint64_t high = div_pow10(x, r);
-    return {high, x - high * kPowers.of[r]};
-}
-
-// a + b + carry (a, b below 10^18, carry 0 or 1) as a limb and a carry.
-constexpr uint64_t add_limb(uint64_t& a, uint64_t b, uint64_t carry) {
-    const uint64_t s = a + b + carry;
-    const bool out = s >= kLimbBase;
-    a = out ? s - kLimbBase : s;
-    return out ? 1 : 0;
-}
-
-// a - b - borrow as a limb and a borrow.
-constexpr uint64_t sub_limb(uint64_t& a, uint64_t b, uint64_t borrow) {
-    const uint64_t t = b + borrow;
-    const bool out = a < t;
-    a = out ? a - t + kLimbBase : a - t;
-    return out ? 1 : 0;
-}
-
-// 16 packed digits (nibbles above 9 read as 9) as a binary number.
-constexpr uint64_t packed16_value(uint64_t x) {
-    // A nibble of 10..15 has bit 3 and one of bits 1, 2 set.
-    const uint64_t over = x & ((x << 1) | (x << 2)) & 0x8888888888888888u;
-    const uint64_t nibbles = (over >> 3) * 0xF;
-    x = (x & ~nibbles) | ((over >> 3) * 9);
-    // Pairs of digits, then groups of four and eight, each step folding the
-    // high half of a lane into its value: hi * base + lo = lane - hi * (2^w - base).
-    x -= ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) * 6;
-    x -= ((x >> 8) & 0x00FF00FF00FF00FFu) * 156;
-    x -= ((x >> 16) & 0x0000FFFF0000FFFFu) * 55536;
-    x -= (x >> 32) * 4194967296u;
-    return x;
-}
-
-// The 8 digits of v < 10^8 as packed digits, by halving lanes: two values
-// below 10^4 in 32-bit lanes, four below 100 in 16-bit lanes (v 5243 >> 19
-// is v / 100 for v < 10^4), eight digits in bytes (v 103 >> 10 is v / 10
-// for v < 100), then the bytes' digits side by side.
-constexpr uint64_t packed8_digits(uint32_t v) {
-    const uint32_t q4 = v / 10000;
-    const uint64_t y = static_cast<uint64_t>(q4) << 32 | (v - q4 * 10000);
-    const uint64_t q2 = ((y * 5243) >> 19) & 0x0000007F0000007Fu;
-    const uint64_t z = q2 << 16 | (y - q2 * 100);
-    const uint64_t q1 = ((z * 103) >> 10) & 0x000F000F000F000Fu;
-    uint64_t w = q1 << 8 | (z - q1 * 10);
-    w = (w | (w >> 4)) & 0x00FF00FF00FF00FFu;
-    w = (w | (w >> 8)) & 0x0000FFFF0000FFFFu;
-    return (w | (w >> 16)) & 0xFFFFFFFFu;
-}
-
-// The 16 digits of v < 10^16 as packed digits.
-constexpr uint64_t packed16_digits(uint64_t v) {
-    const Split halves = split(v, 8);
-    return packed8_digits(static_cast<uint32_t>(halves.high)) << 32 | packed8_digits(static_cast<uint32_t>(halves.low));
-}
-
-}  // namespace limb_arith
+DECIMA_INTERNAL_BEGIN
 
 // A move by k >= 0 decimal places towards the low end, prepared once for
 // many registers: k / 18 whole limbs, then a split of every limb at
@@ -214,7 +53,7 @@ public:
 
     // x = high 10^(k % 18) + low for a limb x (k % 18 != 0).
     constexpr limb_arith::Split split(uint64_t x) const {
-        const uint64_t high = limb_arith::mul_high(x, multiplier_) >> rshift_;
+        const uint64_t high = mul_high(x, multiplier_) >> rshift_;
         return {high, x - high * part_power_};
     }
     // Limb i of the moved value from the splits of limbs i + k / 18 and the
@@ -292,7 +131,7 @@ public:
         using namespace limb_arith;
         // The four words read as a 64-digit number are m 10^6.
         uint64_t b[4];
-        for (int i = 0; i < 4; ++i) b[i] = packed16_value(d.w[i]);
+        for (int i = 0; i < 4; ++i) b[i] = decimal_value(d.w[i]);
         DecimalLimbs v;
         const Split b2 = split(b[2], 2), b1 = split(b[1], 4), b0 = split(b[0], 6);
         v.l_[0] = b[3] + b2.low * kPowers.of[16];
@@ -346,6 +185,13 @@ public:
         return 0;
     }
 
+    // floor(this / 10^p) mod 10^w for 0 <= p < 18 N and 1 <= w <= 18: the
+    // digits from weight 10^p up, read from the one or two limbs they lie in.
+    DECIMA_ALWAYS_INLINE constexpr uint64_t digits(int p, int w) const {
+        const int at = p / limb_arith::kLimbDigits;
+        return limb_arith::digit_group(l_[at], l_[at + 1], p % limb_arith::kLimbDigits, w);
+    }
+
     // The decimal digit of weight 10^e.
     constexpr int digit(int e) const {
         const uint64_t v = l_[e / limb_arith::kLimbDigits];
@@ -360,7 +206,7 @@ public:
     constexpr uint64_t add(const DecimalLimbs<M>& b) {
         static_assert(Live <= N && Live <= M);
         uint64_t carry = 0;
-        #pragma GCC unroll 8
+#pragma GCC unroll 8
         for (int i = 0; i < Live; ++i) carry = limb_arith::add_limb(l_[i], b.limb(i), carry);
         return carry_from(Live, carry);
     }
@@ -372,7 +218,7 @@ public:
     constexpr uint64_t sub(const DecimalLimbs<M>& b) {
         static_assert(Live <= N && Live <= M);
         uint64_t borrow = 0;
-        #pragma GCC unroll 8
+#pragma GCC unroll 8
         for (int i = 0; i < Live; ++i) borrow = limb_arith::sub_limb(l_[i], b.limb(i), borrow);
         return borrow_from(Live, borrow);
     }
@@ -381,13 +227,15 @@ public:
     // this += v 10^e (v 10^(e % 18) below 10^18), modulo 10^kDigits.
     constexpr uint64_t add_at(int e, uint64_t v) {
         const int i = e / limb_arith::kLimbDigits;
-        return carry_from(i + 1, limb_arith::add_limb(l_[i], v * limb_arith::kPowers.of[e % limb_arith::kLimbDigits], 0));
+        return carry_from(i + 1,
+                          limb_arith::add_limb(l_[i], v * limb_arith::kPowers.of[e % limb_arith::kLimbDigits], 0));
     }
 
     // this -= v 10^e (v 10^(e % 18) below 10^18), modulo 10^kDigits.
     constexpr uint64_t sub_at(int e, uint64_t v) {
         const int i = e / limb_arith::kLimbDigits;
-        return borrow_from(i + 1, limb_arith::sub_limb(l_[i], v * limb_arith::kPowers.of[e % limb_arith::kLimbDigits], 0));
+        return borrow_from(i + 1,
+                           limb_arith::sub_limb(l_[i], v * limb_arith::kPowers.of[e % limb_arith::kLimbDigits], 0));
     }
 
     // The moved value floor(src / 10^k) has at most Live limbs (Live <= M -
@@ -549,10 +397,10 @@ public:
         const Split l2 = split(v.l_[2], 6), l1 = split(v.l_[1], 8), l0 = split(v.l_[0], 10);
         const uint64_t l3 = split(v.l_[3], 4).low;
         PackedDigits out{};
-        out.w[0] = packed16_digits(l3 * kPowers.of[12] + l2.high);
-        out.w[1] = packed16_digits(l2.low * kPowers.of[10] + l1.high);
-        out.w[2] = packed16_digits(l1.low * kPowers.of[8] + l0.high);
-        out.w[3] = packed16_digits(l0.low * kPowers.of[6]);
+        out.w[0] = bcd16_digits(l3 * kPowers.of[12] + l2.high);
+        out.w[1] = bcd16_digits(l2.low * kPowers.of[10] + l1.high);
+        out.w[2] = bcd16_digits(l1.low * kPowers.of[8] + l0.high);
+        out.w[3] = bcd16_digits(l0.low * kPowers.of[6]);
         return out;
     }
 
@@ -571,11 +419,11 @@ private:
         const int q = k.whole_limbs();
         uint64_t carry = 0;
         if (k.part_digits() == 0) {
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int i = 0; i < Live; ++i) carry = apply<Op>(l_[i], src.l_[i + q], carry);
         } else {
             limb_arith::Split at = k.split(src.l_[q]);
-            #pragma GCC unroll 8
+#pragma GCC unroll 8
             for (int i = 0; i < Live; ++i) {
                 const limb_arith::Split above = k.split(src.l_[i + q + 1]);
                 carry = apply<Op>(l_[i], k.join(at, above), carry);
@@ -616,6 +464,6 @@ private:
     uint64_t l_[N + 1];
 };
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

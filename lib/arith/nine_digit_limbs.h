@@ -1,15 +1,19 @@
-// Numbers in limbs of nine decimal digits, for the few exact products of
-// the rotation's closed form: a limb product is below 10^18, so products
-// and their column sums need only 32 x 32 -> 64-bit multiplications and
-// 64-bit sums, on every machine.
-#ifndef DECIMA_TRIG_NINE_DIGIT_LIMBS_H
-#define DECIMA_TRIG_NINE_DIGIT_LIMBS_H
+// Arithmetic substrate: numbers in limbs of nine decimal digits, for exact
+// products on every machine. A limb product is below 10^18, so the products
+// of two such numbers and their column sums need only 32 x 32 -> 64-bit
+// multiplications and 64-bit sums, and a limb times a factor below 2^32
+// stays below 2^63. The rotation's closed-form tail multiplies its sums in
+// them, and its first levels form their table of exact complex products.
+#ifndef DECIMA_ARITH_NINE_DIGIT_LIMBS_H
+#define DECIMA_ARITH_NINE_DIGIT_LIMBS_H
 
 #include <stdint.h>
 
-#include "core/decimal_limbs.h"
+#include "arith/config.h"
+#include "arith/decimal_limbs.h"
+#include "arith/limb_arith.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace nine_digits {
 
@@ -27,11 +31,12 @@ struct Limbs {
 template <int N, int M>
 constexpr Limbs<N> from(const DecimalLimbs<M>& v, int first = 0) {
     Limbs<N> out{};
+    // Unrolled, so that each group's places are known to the compiler.
+#pragma GCC unroll 16
     for (int i = 0; i < N; ++i) {
         const int j = first + i;
         if (j >= 2 * M) break;
-        const limb_arith::Split s = limb_arith::split(v.limb(j / 2), kDigits);
-        out.l[i] = static_cast<uint32_t>(j % 2 == 0 ? s.low : s.high);
+        out.l[i] = static_cast<uint32_t>(v.digits(kDigits * j, kDigits));
     }
     return out;
 }
@@ -125,12 +130,73 @@ constexpr uint64_t low_value(const Limbs<N>& v) {
     return v.l[0] + (N > 1 ? static_cast<uint64_t>(v.l[1]) * kBase : 0u);
 }
 
-// v as limbs of 18 digits.
-template <int M, int N>
+// v 10^Places (0 <= Places < 18) as limbs of 18 digits, cut to M limbs.
+// With Places > 0 (and N even) the limbs are taken in pairs p_j of 18
+// digits, and limb j of the moved value is (p_j mod 10^(18 - Places))
+// 10^Places plus floor(p_(j-1) / 10^(18 - Places)).
+template <int M, int Places = 0, int N>
 constexpr DecimalLimbs<M> eighteen(const Limbs<N>& v) {
+    static_assert(Places >= 0 && Places < limb_arith::kLimbDigits);
     uint64_t out[M] = {};
-    for (int i = 0; i < N && i / 2 < M; ++i) out[i / 2] += i % 2 == 0 ? v.l[i] : static_cast<uint64_t>(v.l[i]) * kBase;
+    if constexpr (Places == 0) {
+        for (int i = 0; i < N && i / 2 < M; ++i) {
+            out[i / 2] += i % 2 == 0 ? v.l[i] : static_cast<uint64_t>(v.l[i]) * kBase;
+        }
+    } else {
+        static_assert(N % 2 == 0 && M >= N / 2 + 1);
+        constexpr uint64_t kUp = limb_arith::power_of_ten(limb_arith::kLimbDigits - Places);
+        uint64_t carry = 0;
+        for (int j = 0; j < N / 2; ++j) {
+            const uint64_t pair = v.l[2 * j] + static_cast<uint64_t>(v.l[2 * j + 1]) * kBase;
+            out[j] = pair % kUp * limb_arith::power_of_ten(Places) + carry;
+            carry = pair / kUp;
+        }
+        out[N / 2] = carry;
+    }
     return DecimalLimbs<M>::from_limbs(out);
+}
+
+// a f + b g for factors f, g below 2^32 (each limb product below 2^62); the
+// carry out of the top limb is dropped.
+template <int N>
+constexpr Limbs<N> multiply_add(const Limbs<N>& a, uint64_t f, const Limbs<N>& b, uint64_t g) {
+    Limbs<N> r{};
+    uint64_t carry = 0;
+    for (int i = 0; i < N; ++i) {
+        const uint64_t t = a.l[i] * f + b.l[i] * g + carry;
+        r.l[i] = static_cast<uint32_t>(t % kBase);
+        carry = t / kBase;
+    }
+    return r;
+}
+
+// a f - b g for factors f, g below 2^32 and a result that is not negative.
+template <int N>
+constexpr Limbs<N> multiply_sub(const Limbs<N>& a, uint64_t f, const Limbs<N>& b, uint64_t g) {
+    constexpr int64_t kSignedBase = kBase;
+    Limbs<N> r{};
+    int64_t carry = 0;  // the borrow, as a negative carry
+    for (int i = 0; i < N; ++i) {
+        int64_t t = static_cast<int64_t>(a.l[i] * f) - static_cast<int64_t>(b.l[i] * g) + carry;
+        carry = t / kSignedBase;
+        t %= kSignedBase;
+        if (t < 0) {
+            t += kSignedBase;
+            --carry;
+        }
+        r.l[i] = static_cast<uint32_t>(t);
+    }
+    return r;
+}
+
+// a 10^n, cut to N limbs.
+template <int N>
+constexpr Limbs<N> times_power_of_ten(Limbs<N> a, int n) {
+    for (; n >= kDigits; n -= kDigits) {
+        for (int i = N - 1; i > 0; --i) a.l[i] = a.l[i - 1];
+        a.l[0] = 0;
+    }
+    return multiply_add(a, limb_arith::power_of_ten(n), Limbs<N>{}, 0);
 }
 
 // Number of decimal digits of v (0 for zero).
@@ -148,6 +214,6 @@ constexpr int digit_count(const Limbs<N>& v) {
 
 }  // namespace nine_digits
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,22 +1,24 @@
-// Packed decimal digits in machine words and the binary values they stand
-// for: the conversions at the edges of the kernels.
+// Arithmetic substrate: packed decimal digits in machine words and the
+// binary values they stand for, the conversions at the edges of the kernels
+// and of the digit loops.
 //
 // A packed word holds its most significant digit in its top nibble. The
 // conversions work on all digits of a word at once (a few multiplications
-// and masks instead of one step per digit).
-#ifndef DECIMA_CORE_DIGIT_WORDS_H
-#define DECIMA_CORE_DIGIT_WORDS_H
+// and masks instead of one step per digit); with SSE2 (DECIMA_HAVE_SSE2)
+// the four-word forms take two words through each step together.
+#ifndef DECIMA_ARITH_DIGIT_WORDS_H
+#define DECIMA_ARITH_DIGIT_WORDS_H
 
 #include <stdint.h>
 
-#include "packed_digits.h"
+#include "arith/config.h"
+#include "arith/packed_digits.h"
 
-#if defined(__SSE2__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
+#ifdef DECIMA_HAVE_SSE2
 #include <emmintrin.h>
-#define DECIMA_HAVE_SSE2_DIGITS 1
 #endif
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // The value of eight packed digits. Each step joins neighbouring groups:
 // nibble pairs into bytes (16h + l - 6h), bytes into 16-bit groups
@@ -43,6 +45,10 @@ constexpr uint64_t bcd16_value(uint64_t x) {
     x = bcd8_pair_values(x);
     return x - (x >> 32) * 4194967296u;  // 2^32 - 10^8
 }
+
+// The value of sixteen packed digits with every nibble above 9 read as 9
+// (below 10^16): what a digit loop takes of a mantissa of any bits.
+constexpr uint64_t decimal_value(uint64_t x) { return bcd16_value(packed::clamped_word(x)); }
 
 // The eight packed digits of v < 10^8. The halves v / 10^4 and v % 10^4
 // go to the two 32-bit lanes of one word (adding (2^32 - 10^4) h moves the
@@ -102,7 +108,7 @@ inline PackedDigits words_of_values_plain(const uint64_t* v) {
     return d;
 }
 
-#ifdef DECIMA_HAVE_SSE2_DIGITS
+#ifdef DECIMA_HAVE_SSE2
 
 namespace sse2 {
 
@@ -161,7 +167,8 @@ inline void values(const PackedDigits& d, uint64_t* v) {
     const __m128i low_lane = _mm_set1_epi64x(0xFFFFFFFF);
     for (int i = 0; i < 4; i += 2) {
         const __m128i x = sse2::half_values(sse2::pair(d.w[i], d.w[i + 1]));
-        const __m128i value = _mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), hundred_million), _mm_and_si128(x, low_lane));
+        const __m128i value =
+            _mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), hundred_million), _mm_and_si128(x, low_lane));
         sse2::store_pair(v + i, value);
     }
 }
@@ -183,7 +190,7 @@ inline PackedDigits words_of_half_values(const uint64_t* y) { return words_of_ha
 
 // v[i] below 10^16: each split into its halves first.
 inline PackedDigits words_of_values(const uint64_t* v) {
-#ifdef DECIMA_HAVE_SSE2_DIGITS
+#ifdef DECIMA_HAVE_SSE2
     uint64_t y[4];
     for (int i = 0; i < 4; ++i) y[i] = v[i] + v[i] / 100000000 * (0x100000000u - 100000000);
     return words_of_half_values(y);
@@ -192,6 +199,6 @@ inline PackedDigits words_of_values(const uint64_t* v) {
 #endif
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

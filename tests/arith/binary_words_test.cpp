@@ -3,14 +3,14 @@
 // operation on seeded random words and on the carries' worst cases (all
 // ones, single bits, zero). The suite builds this test twice, once with the
 // portable products and carries.
-#include "explog/binary_words.h"
+#include "arith/binary_words.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(BinaryWords, ProductsOfTwoWords) {
     for (int i = 0; i < kRounds; ++i) {
         const uint64_t a = rng.word(), b = rng.word();
         const std::vector<uint64_t> want = words_of(times(model(&a, 1), model(&b, 1)), 0, 2);
-        const binary_arith::Wide p = binary_arith::product(a, b), q = binary_arith::product_portable(a, b);
+        const Wide p = product(a, b), q = product_portable(a, b);
         ASSERT_TRUE(p.low == want[0] && p.high == want[1]) << a << " * " << b;
         ASSERT_TRUE(q.low == want[0] && q.high == want[1]) << a << " * " << b << " (portable)";
     }
@@ -228,16 +228,28 @@ TEST(BinaryWords, BitsShiftsAndComplements) {
     }
 }
 
+// The build takes the 128-bit products and the carry instructions where the
+// machine has them, and not with the portable arithmetic.
 TEST(BinaryWords, ArithmeticOfTheBuild) {
 #if defined(DECIMA_PORTABLE_ARITHMETIC) || !defined(__SIZEOF_INT128__)
     constexpr bool kWide = false;
 #else
     constexpr bool kWide = true;
 #endif
-#ifdef DECIMA_HAVE_BINARY_WIDE
+#ifdef DECIMA_HAVE_INT128
     EXPECT_TRUE(kWide);
 #else
     EXPECT_FALSE(kWide);
+#endif
+#if defined(__x86_64__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
+    constexpr bool kCarries = true;
+#else
+    constexpr bool kCarries = false;
+#endif
+#ifdef DECIMA_HAVE_CARRY_INTRINSICS
+    EXPECT_TRUE(kCarries);
+#else
+    EXPECT_FALSE(kCarries);
 #endif
 }
 

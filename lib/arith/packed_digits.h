@@ -1,23 +1,34 @@
-// Arithmetic on PackedDigits read as one 64-digit decimal number, word by
-// word (on nibbles above 9 every operation stays defined, its digits are
-// then meaningless): decimal addition and subtraction with the carry or borrow running
-// across the four words, shifts by whole digits, the count of leading zero
-// digits, masks that keep the first n digits. Digit position p is nibble p
-// from the top of word 0 (position 0 is d0), as in a mantissa.
+// Arithmetic substrate: packed decimal digits in machine words.
 //
-// The additive routines work over these operations alone: a 62-digit window
-// (58 digits and 4 guard digits) fits the 64 positions, so alignment and
-// normalisation are word shifts and a sum is four word additions.
-#ifndef DECIMA_CORE_PACKED_ARITH_H
-#define DECIMA_CORE_PACKED_ARITH_H
+// PackedDigits holds 64 decimal digit positions as four 64-bit words of
+// packed digits, most significant first: position p is nibble p % 16 from
+// the top of word p / 16. A record's 58 mantissa digits fill positions
+// 0..57 (d0 in bits 63..60 of word 0, d57 in bits 27..24 of word 3), so
+// that, read as one 256-bit number, the words are the mantissa times 10^6,
+// and positions 58..63 are free for guard digits in a working value.
+//
+// The operations treat the words as one 64-digit decimal number, a word at
+// a time: addition and subtraction with the carry or borrow running across
+// the four words, shifts by whole digits, the count of leading zero digits,
+// masks that keep the first n digits. On nibbles above 9 every operation
+// stays defined; its digits are then meaningless. The additive routines work
+// over these operations alone: a 62-digit window (58 digits and 4 guard
+// digits) fits the 64 positions, so alignment and normalisation are word
+// shifts and a sum is four word additions.
+#ifndef DECIMA_ARITH_PACKED_DIGITS_H
+#define DECIMA_ARITH_PACKED_DIGITS_H
 
 #include <stdint.h>
 
 #include <bit>
 
-#include "packed_digits.h"
+#include "arith/config.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
+
+struct PackedDigits {
+    uint64_t w[4];
+};
 
 constexpr int kPackedPositions = 64;
 
@@ -43,10 +54,10 @@ constexpr int countl_zero_plain(uint64_t x) {
 }
 
 constexpr int countl_zero(uint64_t x) {
-#ifdef DECIMA_PORTABLE_ARITHMETIC
-    return countl_zero_plain(x);
-#else
+#ifdef DECIMA_HAVE_WORD_BUILTINS
     return std::countl_zero(x);
+#else
+    return countl_zero_plain(x);
 #endif
 }
 
@@ -125,7 +136,8 @@ constexpr PackedDigits shifted_right(const PackedDigits& x, int k) {
     if (k & 16) {
         a3 = a2, a2 = a1, a1 = a0, a0 = 0;
     }
-    return PackedDigits{{a0 >> bits, funnel_right(a0, a1, bits), funnel_right(a1, a2, bits), funnel_right(a2, a3, bits)}};
+    return PackedDigits{
+        {a0 >> bits, funnel_right(a0, a1, bits), funnel_right(a1, a2, bits), funnel_right(a2, a3, bits)}};
 }
 
 // x moved k positions towards the front (multiplied by 10^k), 0 <= k < 64:
@@ -216,16 +228,18 @@ constexpr uint64_t clamped_word(uint64_t x) {
 // they are, at the cost of one test.
 constexpr PackedDigits decimal_digits(const PackedDigits& x) {
     using namespace packed;
-    const uint64_t over = over_nine_bits(x.w[0]) | over_nine_bits(x.w[1]) | over_nine_bits(x.w[2]) | over_nine_bits(x.w[3]);
+    const uint64_t over =
+        over_nine_bits(x.w[0]) | over_nine_bits(x.w[1]) | over_nine_bits(x.w[2]) | over_nine_bits(x.w[3]);
     if ((over & kEights) == 0) return x;
     return PackedDigits{{clamped_word(x.w[0]), clamped_word(x.w[1]), clamped_word(x.w[2]), clamped_word(x.w[3])}};
 }
 
 // x moved one position towards the end, a zero entering at position 0.
 constexpr PackedDigits shifted_right_one(const PackedDigits& x) {
-    return PackedDigits{{x.w[0] >> 4, x.w[1] >> 4 | x.w[0] << 60, x.w[2] >> 4 | x.w[1] << 60, x.w[3] >> 4 | x.w[2] << 60}};
+    return PackedDigits{
+        {x.w[0] >> 4, x.w[1] >> 4 | x.w[0] << 60, x.w[2] >> 4 | x.w[1] << 60, x.w[3] >> 4 | x.w[2] << 60}};
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -2,7 +2,7 @@
 // same integers as arrays of decimal digits. Every operation on seeded random
 // registers of every digit length (runs of nines and zeros among them, the
 // carries' worst cases) and every shift.
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/packed_digits.h"
-
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 
@@ -109,31 +107,6 @@ private:
 
 constexpr uint64_t kSeed = 20261221;
 
-#if defined(__SIZEOF_INT128__)
-TEST(DecimalLimbs, PortableProductMatchesTheWideOne) {
-    __extension__ typedef unsigned __int128 u128;
-    RandomDigits rng(kSeed);
-    std::vector<uint64_t> edges = {0, 1, 2, 0xFFFFFFFFu, 0x100000000u, 0x1FFFFFFFFu, 1ull << 63, ~0ull, ~0ull - 1,
-                                   limb_arith::kLimbBase - 1, limb_arith::kLimbBase};
-    for (int r = 1; r <= 18; ++r) edges.push_back(limb_arith::kReciprocals.of[r].multiplier);
-    for (int i = 0; i < 200; ++i) edges.push_back(rng.word());
-    for (const uint64_t a : edges) {
-        for (const uint64_t b : edges) {
-            const uint64_t want = static_cast<uint64_t>((static_cast<u128>(a) * b) >> 64);
-            ASSERT_EQ(limb_arith::mul_high_portable(a, b), want) << a << " * " << b;
-        }
-    }
-}
-#endif
-
-TEST(DecimalLimbs, ProductsOfTheBuild) {
-#if defined(DECIMA_PORTABLE_ARITHMETIC) || !defined(__SIZEOF_INT128__)
-    EXPECT_TRUE(limb_arith::kPortableProducts);
-#else
-    EXPECT_FALSE(limb_arith::kPortableProducts);
-#endif
-}
-
 TEST(DecimalLimbs, SplitsDivideByPowersOfTen) {
     RandomDigits rng(kSeed + 1);
     for (int r = 1; r <= 18; ++r) {
@@ -153,6 +126,51 @@ TEST(DecimalLimbs, SplitsDivideByPowersOfTen) {
                 ASSERT_TRUE(t.high == s.high && t.low == s.low) << x << " by 10^" << r;
             }
         }
+    }
+}
+
+// The digit groups floor(v / 10^p) mod 10^w against the model, for every
+// place p and width w, on registers rich in nines and zeros: windows inside
+// one limb, ending at a limb's top, across two limbs, and reaching the zero
+// pad above the top limb.
+TEST(DecimalLimbs, DigitGroupsMatchTheModel) {
+    RandomDigits rng(kSeed + 6);
+    constexpr int kW = DecimalLimbs<5>::kDigits;
+    for (int i = 0; i < 60; ++i) {
+        const Digits a = rng.below(kW, rng.uniform(1, kW));
+        const DecimalLimbs<5> v = limbs<5>(a);
+        for (int p = 0; p < kW; ++p) {
+            for (int w = 1; w <= 18; ++w) {
+                uint64_t want = 0;
+                for (int j = w - 1; j >= 0; --j) want = want * 10 + static_cast<uint64_t>(a.at(p + j));
+                ASSERT_EQ(v.digits(p, w), want) << a.text() << ": " << w << " digits from 10^" << p;
+            }
+        }
+    }
+}
+
+// The same from two limbs given apart, as the loops that keep limbs in
+// locals call it: a table of the edge shapes.
+TEST(DecimalLimbs, DigitGroupOfTwoLimbs) {
+    constexpr uint64_t kTop = limb_arith::kLimbBase - 1;  // eighteen nines
+    struct Case {
+        uint64_t low, high;
+        int r, w;
+        uint64_t want;
+    };
+    const Case cases[] = {
+        {123456789012345678u, 0, 0, 18, 123456789012345678u},  // the whole limb
+        {123456789012345678u, 0, 0, 5, 45678u},                // its lowest digits
+        {123456789012345678u, 0, 10, 8, 12345678u},            // up to its top digit
+        {123456789012345678u, 987u, 10, 9, 712345678u},        // one digit of the limb above
+        {123456789012345678u, 987u, 17, 3, 871u},              // across the boundary
+        {kTop, kTop, 9, 18, kTop},                             // nines across it
+        {0, 1, 17, 2, 10u},                                    // the limb above alone
+        {500000000000000000u, 0, 17, 1, 5u},                   // the top digit
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(limb_arith::digit_group(c.low, c.high, c.r, c.w), c.want)
+            << c.high << ":" << c.low << ", " << c.w << " digits from 10^" << c.r;
     }
 }
 
@@ -278,32 +296,14 @@ TEST(DecimalLimbs, ArithmeticMatchesTheModel) {
     check_arithmetic<7>(rng);
 }
 
-TEST(DecimalLimbs, PackedWordsBothWays) {
-    RandomDigits rng(kSeed + 5);
-    std::vector<uint64_t> values = {0, 1, 9, 10, 99, 100, 9999, 10000, 99999999, 100000000, 9999999999999999u};
-    for (int i = 0; i < 16; ++i) values.push_back(limb_arith::power_of_ten(i) - 1);
-    for (int i = 0; i < 5000; ++i) values.push_back(rng.word() % limb_arith::power_of_ten(16));
-    for (const uint64_t v : values) {
-        const uint64_t packed = limb_arith::packed16_digits(v);
-        uint64_t want = 0;
-        uint64_t rest = v;
-        for (int i = 0; i < 16; ++i, rest /= 10) want |= (rest % 10) << (4 * i);
-        ASSERT_EQ(packed, want) << v;
-        ASSERT_EQ(limb_arith::packed16_value(packed), v) << v;
-    }
-    EXPECT_EQ(limb_arith::packed16_value(0xFFFFFFFFFFFFFFFFu), 9999999999999999u);  // nibbles above 9 read as 9
-    EXPECT_EQ(limb_arith::packed16_value(0xA0000000000000B1u), 9000000000000091u);
+// A mantissa's 58 nibbles as packed words, d0 in the top nibble of word 0.
+PackedDigits packed(const std::vector<int>& nibbles) {
+    PackedDigits d{};
+    for (int i = 0; i < 58; ++i) d.w[i / 16] |= static_cast<uint64_t>(nibbles[static_cast<size_t>(i)]) << (60 - 4 * (i % 16));
+    return d;
 }
 
-// A mantissa's 58 digits (nibbles above 9 read as 9) as packed words.
-PackedDigits packed(const std::vector<int>& nibbles) {
-    bcdnum x{};
-    for (int i = 0; i < 58; ++i) {
-        const int v = nibbles[static_cast<size_t>(i)];
-        x.mantissa[i / 2] = static_cast<unsigned char>(i % 2 == 0 ? v << 4 : x.mantissa[i / 2] | v);
-    }
-    return load_digits(x);
-}
+int nibble(const PackedDigits& d, int i) { return static_cast<int>((d.w[i / 16] >> (60 - 4 * (i % 16))) & 0xF); }
 
 TEST(DecimalLimbs, MantissasInAndOut) {
     RandomDigits rng(kSeed + 4);
@@ -325,13 +325,11 @@ TEST(DecimalLimbs, MantissasInAndOut) {
         // Reading 58 digits back from a weight: digits above it dropped,
         // zeros below 10^0.
         const int top = rng.uniform(0, 71);
-        bcdnum out{};
-        store_digits(out, v.mantissa_from(top));
+        const PackedDigits out = v.mantissa_from(top);
         for (int j = 0; j < 58; ++j) {
-            const int byte = out.mantissa[j / 2];
-            const int got = j % 2 == 0 ? byte >> 4 : byte & 0x0F;
-            ASSERT_EQ(got, want.at(top - j)) << "digit " << j << " from weight " << top << " of " << want.text();
+            ASSERT_EQ(nibble(out, j), want.at(top - j)) << "digit " << j << " from weight " << top << " of " << want.text();
         }
+        EXPECT_EQ(out.w[3] & 0xFFFFFF, 0u);
     }
 }
 

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "core/digit_words.h"
-#include "core/limbs.h"
+#include "arith/digit_words.h"
+#include "arith/kernel_limbs.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 
@@ -89,7 +89,25 @@ TEST(DigitWords, FourWordFormsAgreeWithThePlainOnes) {
     }
 }
 
-#ifdef DECIMA_HAVE_WIDE_LIMBS
+// The value of a word with its nibbles above 9 read as 9, against the
+// clamped nibbles read one at a time.
+TEST(DigitWords, DecimalValueReadsNibblesAboveNineAsNine) {
+    EXPECT_EQ(decimal_value(0xFFFFFFFFFFFFFFFFu), 9999999999999999u);
+    EXPECT_EQ(decimal_value(0xA0000000000000B1u), 9000000000000091u);
+    EXPECT_EQ(decimal_value(0x1234567890123456u), 1234567890123456u);
+    std::mt19937_64 rng(20261232);
+    for (int n = 0; n < 100000; ++n) {
+        const uint64_t w = rng();
+        uint64_t clamped = 0;
+        for (int i = 0; i < 16; ++i) {
+            const uint64_t d = (w >> (4 * i)) & 0xF;
+            clamped |= (d > 9 ? 9 : d) << (4 * i);
+        }
+        ASSERT_EQ(decimal_value(w), nibble_value(clamped, 16)) << w;
+    }
+}
+
+#ifdef DECIMA_HAVE_INT128
 TEST(Limbs16, SplitIsDivisionByTheBase) {
     const uint128_t base = Limbs16::kBase;
     const uint128_t top = (static_cast<uint128_t>(1) << 112) - 1;

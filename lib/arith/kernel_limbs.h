@@ -1,27 +1,27 @@
-// Decimal limbs: a 64-digit number as binary limbs of 8 or 16 decimal
-// digits each, most significant first. The kernels compute in these limbs;
-// PackedDigits convert to and from them word by word, because a limb holds
-// whole packed words (or halves of them).
+// Arithmetic substrate: the limbs of the multiplication, division and
+// square-root kernels. A 64-digit number (a PackedDigits read as one number)
+// as binary limbs of 8 or 16 decimal digits each, most significant first:
+// a limb holds whole packed words (or halves of them), so the conversions
+// to and from packed digits go word by word.
 //
 // Two limb types share one interface, so that an algorithm is written once:
 //   Limbs8   base 10^8 in 32-bit limbs, 32 x 32 -> 64-bit products: every
 //            machine has them (the portable arithmetic);
 //   Limbs16  base 10^16 in 64-bit limbs, 64 x 64 -> 128-bit products, where
-//            the compiler has a 128-bit integer type and the build does not
-//            ask for the portable arithmetic (DECIMA_PORTABLE_ARITHMETIC).
-#ifndef DECIMA_CORE_LIMBS_H
-#define DECIMA_CORE_LIMBS_H
+//            the 128-bit type is there (DECIMA_HAVE_INT128).
+// WideLimbs is the wider of the two that the build has.
+#ifndef DECIMA_ARITH_KERNEL_LIMBS_H
+#define DECIMA_ARITH_KERNEL_LIMBS_H
 
 #include <stdint.h>
 
-#include "digit_words.h"
-#include "packed_arith.h"
+#include "arith/config.h"
+#include "arith/digit_words.h"
+#include "arith/limb_arith.h"
+#include "arith/packed_digits.h"
+#include "arith/words.h"
 
-#if defined(__SIZEOF_INT128__) && !defined(DECIMA_PORTABLE_ARITHMETIC)
-#define DECIMA_HAVE_WIDE_LIMBS 1
-#endif
-
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 struct Limbs8 {
     using limb = uint32_t;
@@ -57,10 +57,7 @@ struct Limbs8 {
     }
 };
 
-#ifdef DECIMA_HAVE_WIDE_LIMBS
-
-// The compiler's 128-bit integer (an extension, hence the marker).
-__extension__ typedef unsigned __int128 uint128_t;
+#ifdef DECIMA_HAVE_INT128
 
 struct Limbs16 {
     using limb = uint64_t;
@@ -103,11 +100,9 @@ using WideLimbs = Limbs8;
 // 10^k as a limb (k at most the limb's digits).
 template <class L>
 constexpr typename L::limb limb_power(int k) {
-    typename L::limb p = 1;
-    for (int i = 0; i < k; ++i) p *= 10;
-    return p;
+    return static_cast<typename L::limb>(limb_arith::power_of_ten(k));
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif
