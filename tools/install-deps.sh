@@ -16,7 +16,7 @@ packages="
   python3
   pkgconf
   libgtest-dev
-  libbenchmark-dev
+  libboost-dev
   libmpfr-dev
   libgmp-dev
   valgrind

@@ -1,19 +1,12 @@
 // decima_bench: every measured function in decima, MPFR at 193 bits and
-// Boost's cpp_dec_float<58>, on the same operand pools.
+// Boost's cpp_dec_float<58>, on the same operand pools. decima_count
+// (count_main.cpp) counts the instructions of the same loops under callgrind.
 //
 //   decima_bench time [--pools large|small] [--repetitions N] [--seed S]
 //                     [--min-sample-ms T] [--cases a,b,...]
 //       nanoseconds per call (timing.h): one line per case and side, tab
 //       separated: case, side, passes per sample, median, first and third
 //       quartile of the repetitions' ns per call.
-//   decima_bench count CASE [--pools large|small]
-//       under valgrind --tool=callgrind: an uncounted pass over the first
-//       256 operands of each side, then, counts zeroed, one pass over the
-//       pool of the empty loop, of decima, of MPFR and of Boost, each
-//       followed by a dump (which zeroes the counts again) named "empty",
-//       "decima", "mpfr", "boost". Instructions per call are (dump - empty
-//       dump) / calls; it prints the number of calls. Outside valgrind the
-//       client requests do nothing.
 //   decima_bench check [--pools large|small]   whether the libraries compute the same values
 //   decima_bench list       the cases, one a line: case, function, first pool, Boost's side
 //   decima_bench describe   the pools and the counterparts as Markdown tables
@@ -22,12 +15,9 @@
 // Pools: large (the default) is 32768 operands per pool, in a fresh order for
 // each repetition; small is the first 256, in their drawn order, walked over
 // and over.
-#include <valgrind/callgrind.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +36,6 @@ int usage() {
     std::fprintf(stderr,
                  "usage: decima_bench time [--pools large|small] [--repetitions N] [--seed S] [--min-sample-ms T]"
                  " [--cases a,b]\n"
-                 "       decima_bench count CASE [--pools large|small]\n"
                  "       decima_bench check [--pools large|small]\n"
                  "       decima_bench list | describe | about\n");
     return 2;
@@ -145,33 +134,6 @@ void print_about() {
                 DECIMA_BENCH_BUILD_TYPE, DECIMA_BENCH_FLAGS, mpfr_get_version(), boost_version().c_str());
 }
 
-int count_calls(const Row& row, std::size_t operands) {
-    Workspace workspace(operands);
-    std::vector<std::uint32_t> order(operands);
-    std::iota(order.begin(), order.end(), 0u);
-    const Context c = workspace.stage(*row.c, order);
-
-    const std::size_t warm = std::min(operands, kSmallOperands);
-    kEmptyLoop(c, warm, 1);
-    row.decima(c, warm, 1);
-    row.mpfr(c, warm, 1);
-    if (row.boost_loop) row.boost_loop(c, warm, 1);
-
-    CALLGRIND_ZERO_STATS;
-    kEmptyLoop(c, operands, 1);
-    CALLGRIND_DUMP_STATS_AT("empty");
-    row.decima(c, operands, 1);
-    CALLGRIND_DUMP_STATS_AT("decima");
-    row.mpfr(c, operands, 1);
-    CALLGRIND_DUMP_STATS_AT("mpfr");
-    if (row.boost_loop) {
-        row.boost_loop(c, operands, 1);
-        CALLGRIND_DUMP_STATS_AT("boost");
-    }
-    std::printf("%s calls %zu\n", row.c->name, operands);
-    return 0;
-}
-
 int time_cases(const std::vector<Row>& rows, const Options& options) {
     std::vector<const Row*> measured;
     if (options.cases.empty()) {
@@ -224,15 +186,6 @@ int main(int argc, char** argv) {
     if (what == "time") {
         if (!parse_options(argc, argv, 2, options)) return usage();
         return time_cases(rows, options);
-    }
-    if (what == "count") {
-        if (argc < 3 || !parse_options(argc, argv, 3, options) || !options.cases.empty()) return usage();
-        const Row* row = find_row(rows, argv[2]);
-        if (!row) {
-            std::fprintf(stderr, "decima_bench: no case %s (see decima_bench list)\n", argv[2]);
-            return 2;
-        }
-        return count_calls(*row, operands_of(options));
     }
     return usage();
 }
