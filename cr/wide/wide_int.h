@@ -44,9 +44,11 @@ constexpr void trim(WideInt<N>& x) {
     while (x.size > 0 && x.limb[x.size - 1] == 0) --x.size;
 }
 
+// (The results of from_u64 and resized start from zero limbs, so that no
+// copy of them reads an unset limb.)
 template <int N>
 constexpr WideInt<N> from_u64(uint64_t v) {
-    WideInt<N> x;
+    WideInt<N> x{};
     if (v >= limb::kBase) {
         if constexpr (N >= 2) {
             x.limb[0] = v % limb::kBase;
@@ -74,7 +76,7 @@ constexpr uint64_t to_u64(const WideInt<N>& x) {
 template <int N, int M>
 constexpr WideInt<N> resized(const WideInt<M>& y) {
     assert(y.size <= N);
-    WideInt<N> x;
+    WideInt<N> x{};
     x.size = y.size;
     for (int i = 0; i < y.size; ++i) x.limb[i] = y.limb[i];
     return x;
