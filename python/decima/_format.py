@@ -20,7 +20,7 @@ _SPEC = re.compile(r"""
     (?P<alt>\#)?
     (?P<zeropad>0)?
     (?P<width>(?!0)\d+)?
-    (?P<grouping>[,_])?
+    (?P<grouping>,)?
     (?:\.(?P<precision>0|(?!0)\d+))?
     (?P<type>[eEfFgGn%])?
     \Z""", re.VERBOSE | re.DOTALL)

@@ -185,4 +185,15 @@ PyObject* apply_row(const BinaryRow& row, PyObject* a, PyObject* b) {
 
 PyMethodDef* module_methods() { return g_defs.defs; }
 
+int add_twin_table(PyObject* module) {
+    Ref twins(PyDict_New());
+    if (!twins) return -1;
+    for (const UnaryRow& row : kUnaryRows)
+        if (PyDict_SetItemString(twins.get(), row.name, row.twin != nullptr ? Py_True : Py_False) < 0) return -1;
+    for (const BinaryRow& row : kBinaryRows)
+        if (PyDict_SetItemString(twins.get(), row.name, row.twin != nullptr ? Py_True : Py_False) < 0) return -1;
+    if (PyDict_SetItemString(twins.get(), "**", kIntegerPower.twin != nullptr ? Py_True : Py_False) < 0) return -1;
+    return PyModule_AddObject(module, "_TWINS", twins.release());
+}
+
 }  // namespace decima_python

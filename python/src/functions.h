@@ -18,6 +18,10 @@ PyObject* apply_row(const BinaryRow& row, PyObject* a, PyObject* b);
 // the context and hook entries; terminated by a zero entry.
 PyMethodDef* module_methods();
 
+// Adds _TWINS, {function name: whether its decima_cr twin is in the table},
+// for the tests that hold a function to correct rounding.
+int add_twin_table(PyObject* module);
+
 }  // namespace decima_python
 
 #endif

@@ -31,7 +31,7 @@ extern "C" __attribute__((visibility("default"))) PyObject* PyInit__decima(void)
     Ref module(PyModule_Create(&g_module));
     if (!module) return nullptr;
     if (add_exception_classes(module.get()) < 0 || add_context_type(module.get()) < 0 ||
-        add_decimal_type(module.get()) < 0)
+        add_decimal_type(module.get()) < 0 || add_twin_table(module.get()) < 0)
         return nullptr;
     return module.release();
 }
