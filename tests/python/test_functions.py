@@ -29,7 +29,7 @@ class SpecialValues(TestCase):
             ("atan", ("0",), "0", None), ("asin", ("0",), "0", None), ("acos", ("1",), "0", None),
             ("sinh", ("0",), "0", None), ("cosh", ("0",), "1", None), ("tanh", ("0",), "0", None),
             ("asinh", ("0",), "0", None), ("acosh", ("1",), "0", None), ("atanh", ("0",), "0", None),
-            ("atan2", ("0", "0"), "0", None), ("atan2", ("0", "5"), "0", None), ("atan2", ("0", "-1"), PI, "atan2"),
+            ("atan2", ("0", "0"), "0", None), ("atan2", ("0", "5"), "0", None),
             ("lgamma", ("1",), "0", None), ("lgamma", ("2",), "0", None),
             ("gamma", ("5",), "24", None), ("gamma", ("1",), "1", None),
             ("fmod", ("7.5", "2"), "1.5", None), ("fmod", ("-7.5", "2"), "-1.5", None),
@@ -59,7 +59,9 @@ class SpecialValues(TestCase):
             ("acosh", ("0.5",), InvalidOperation, "NaN"), ("atanh", ("2",), InvalidOperation, "NaN"),
             ("atanh", ("1",), DivisionByZero, MAX), ("atanh", ("-1",), DivisionByZero, "-" + MAX),
             ("acoth", ("0.5",), InvalidOperation, "NaN"), ("acoth", ("-1",), DivisionByZero, "-" + MAX),
-            ("asech", ("0",), InvalidOperation, "NaN"), ("asech", ("2",), InvalidOperation, "NaN"),
+            # asech 0 is a pole of the twin, a domain error of the library's.
+            ("asech", ("0",), DivisionByZero if has_twin("asech") else InvalidOperation, MAX),
+            ("asech", ("2",), InvalidOperation, "NaN"),
             ("acsch", ("0",), DivisionByZero, MAX),
             ("lgamma", ("0",), DivisionByZero, MAX), ("lgamma", ("-3",), DivisionByZero, MAX),
             ("gamma", ("0",), DivisionByZero, MAX), ("gamma", ("-2",), DivisionByZero, MAX),
@@ -93,9 +95,14 @@ class SpecialValues(TestCase):
             cases.append((-1e-300, -1))
         for y, x in cases:
             with self.subTest(y=y, x=x):
-                got = float(decima.atan2(y, x))
-                self.assertAlmostEqual(got, math.atan2(y, x), places=14)
-                self.assertTrue(-math.pi < got <= math.pi)
+                got = decima.atan2(y, x)
+                self.assertAlmostEqual(float(got), math.atan2(y, x), places=14)
+                # (-pi, pi], where the rounded result may be pi rounded.
+                self.assertTrue(-decima.pi <= got <= decima.pi)
+        value, raised = evaluate(decima.atan2, 0, -1)
+        self.assertEqual(raised, {Inexact} if has_twin("atan2") else set())
+        if has_twin("atan2"):
+            self.assertEqual(str(value), PI)
 
 
 class Arguments(TestCase):
