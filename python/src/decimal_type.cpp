@@ -10,6 +10,13 @@ namespace {
 
 PyTypeObject* g_type = nullptr;
 
+// Decimals of the type itself are kept for reuse when freed, up to this
+// many: an operation then allocates nothing (the interpreter holds the GIL
+// around every use of the list).
+constexpr int kFreeListSize = 64;
+PyObject* g_free[kFreeListSize] = {};
+int g_free_count = 0;
+
 // Decimal(value=0): value rounded once into a record in the context's mode.
 PyObject* decimal_new(PyTypeObject* cls, PyObject* args, PyObject* kwargs) {
     static const char* keywords[] = {"value", nullptr};
@@ -33,6 +40,11 @@ PyObject* decimal_new(PyTypeObject* cls, PyObject* args, PyObject* kwargs) {
 
 void decimal_dealloc(PyObject* self) {
     PyTypeObject* type = Py_TYPE(self);
+    if (type == g_type && g_free_count < kFreeListSize) {
+        g_free[g_free_count++] = self;
+        Py_DECREF(type);  // PyObject_Init takes the reference again
+        return;
+    }
     auto free_slot = reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free));
     free_slot(self);
     Py_DECREF(type);
@@ -58,7 +70,7 @@ constexpr const char* kDoc =
 PyTypeObject* decimal_type() { return g_type; }
 
 PyObject* new_decimal(const bcdnum& r) {
-    PyObject* self = PyType_GenericAlloc(g_type, 0);
+    PyObject* self = g_free_count > 0 ? PyObject_Init(g_free[--g_free_count], g_type) : PyType_GenericAlloc(g_type, 0);
     if (self != nullptr) reinterpret_cast<DecimalObject*>(self)->record = r;
     return self;
 }
