@@ -17,47 +17,49 @@
 
 #include <stdint.h>
 
-#include "core/decimal_limbs.h"
-#include "core/packed_arith.h"
-#include "core/packed_digits.h"
+#include "arith/byte_order.h"
+#include "arith/digit_words.h"
+#include "arith/limb_arith.h"
+#include "arith/packed_digits.h"
+#include "arith/words.h"
 
 namespace decima::internal::cr::limb {
 
 // Base 10^18 in 64-bit words: 18 decimal digits a limb.
-inline constexpr int kDigits = ::decima::limb_arith::kLimbDigits;
-inline constexpr uint64_t kBase = ::decima::limb_arith::kLimbBase;
+inline constexpr int kDigits = ::decima::internal::limb_arith::kLimbDigits;
+inline constexpr uint64_t kBase = ::decima::internal::limb_arith::kLimbBase;
 
 // 10^n for 0 <= n <= 19.
-constexpr uint64_t pow10(int n) { return ::decima::limb_arith::kPowers.of[n]; }
+constexpr uint64_t pow10(int n) { return ::decima::internal::limb_arith::kPowers.of[n]; }
 
 // The high 64 bits of the 128-bit product a b.
-constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return ::decima::limb_arith::mul_high(a, b); }
+constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return ::decima::internal::mul_high(a, b); }
 
 // a += b + carry in base 10^18; returns the carry out (0 or 1).
 constexpr uint64_t add_with_carry(uint64_t& a, uint64_t b, uint64_t carry) {
-    return ::decima::limb_arith::add_limb(a, b, carry);
+    return ::decima::internal::limb_arith::add_limb(a, b, carry);
 }
 
 // a -= b + borrow in base 10^18; returns the borrow out (0 or 1).
 constexpr uint64_t sub_with_borrow(uint64_t& a, uint64_t b, uint64_t borrow) {
-    return ::decima::limb_arith::sub_limb(a, b, borrow);
+    return ::decima::internal::limb_arith::sub_limb(a, b, borrow);
 }
 
 // x = high 10^r + low for 1 <= r <= 18 and x < 2^63.
-using Split = ::decima::limb_arith::Split;
-constexpr Split split(uint64_t x, int r) { return ::decima::limb_arith::split(x, r); }
+using Split = ::decima::internal::limb_arith::Split;
+constexpr Split split(uint64_t x, int r) { return ::decima::internal::limb_arith::split(x, r); }
 
 // Sixteen packed decimal digits as a number, and back (v < 10^16); the
 // big-endian eight-byte load and store of the record format.
-constexpr uint64_t packed16_value(uint64_t x) { return ::decima::limb_arith::packed16_value(x); }
-constexpr uint64_t packed16_digits(uint64_t v) { return ::decima::limb_arith::packed16_digits(v); }
-inline uint64_t load_be64(const unsigned char* p) { return ::decima::load_be64(p); }
-inline void store_be64(unsigned char* p, uint64_t v) { ::decima::store_be64(p, v); }
+constexpr uint64_t packed16_value(uint64_t x) { return ::decima::internal::decimal_value(x); }
+constexpr uint64_t packed16_digits(uint64_t v) { return ::decima::internal::bcd16_digits(v); }
+inline uint64_t load_be64(const unsigned char* p) { return ::decima::internal::load_be64(p); }
+inline void store_be64(unsigned char* p, uint64_t v) { ::decima::internal::store_be64(p, v); }
 
 // Number of significant bits of x (0 for 0), from the substrate's count of
 // leading zeros (a count instruction, or its plain form in the portable
 // arithmetic).
-constexpr int bit_length(uint64_t x) { return x == 0 ? 0 : 64 - ::decima::packed::countl_zero(x); }
+constexpr int bit_length(uint64_t x) { return x == 0 ? 0 : 64 - ::decima::internal::packed::countl_zero(x); }
 
 // ---------------------------------------------------------------------------
 // To move into the substrate: the full product of two limbs in base 10^18,
