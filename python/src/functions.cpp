@@ -130,7 +130,7 @@ constexpr auto binary_defs(std::integer_sequence<int, I...>) {
 constexpr PyMethodDef kOtherDefs[] = {
     {"fma", fma, METH_VARARGS, "fma(x, y, z, /)\n--\n\nx*y + z rounded once."},
     {"log", log, METH_VARARGS,
-     "log(x, base=e, /)\n--\n\nThe logarithm of x: ln x, log10 x for base 10, otherwise ln x / ln base\n"
+     "log(x, base=None, /)\n--\n\nThe logarithm of x: ln x (base None: e), log10 x for base 10, otherwise\nln x / ln base "
      "(the quotient of the two rounded logarithms, rounded once)."},
     {"factorial", factorial, METH_O,
      "factorial(n, /)\n--\n\nn! for an int n >= 0 as a Decimal: Gamma(n + 1), exact wherever it has at\n"

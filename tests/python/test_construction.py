@@ -1,7 +1,10 @@
 """Decimal(): every type it takes, rounded once in the context's mode, with
 the signals of bad text, NaN, the infinities and the range; records in and
 out."""
+import copy
 import decimal
+import numbers
+import pickle
 import unittest
 from fractions import Fraction
 
@@ -238,6 +241,37 @@ class Records(TestCase):
             self.assertTrue((Decimal(1) / 0).is_overflow())
             self.assertTrue(Decimal("nan").is_nan())
             self.assertTrue((Decimal(-1)).sqrt().is_nan())
+
+
+class Money(Decimal):
+    """A subclass, for the protocols' test."""
+
+
+class Protocols(TestCase):
+    def test_pickle_and_copy_keep_the_record(self):
+        values = [Decimal("2.5"), Decimal("-1e-9999"), record("9." + "9" * 57 + "e9999", BCD_OVF),
+                  Decimal.from_record(bytes([BCD_ERR]) + bytes(31))]
+        for x in values:
+            with self.subTest(x=x.record.hex()):
+                for protocol in range(2, pickle.HIGHEST_PROTOCOL + 1):
+                    self.assertEqual(pickle.loads(pickle.dumps(x, protocol)).record, x.record)
+                self.assertIs(copy.copy(x), x)
+                self.assertIs(copy.deepcopy(x), x)
+
+    def test_numbers_and_subclasses(self):
+        self.assertIsInstance(Decimal(1), numbers.Number)
+        self.assertNotIsInstance(Decimal(1), numbers.Real)  # as decimal's Decimal
+
+        m = Money("1.25")
+        self.assertIs(type(m), Money)
+        self.assertIs(type(Money.from_record(m.record)), Money)
+        self.assertIs(type(pickle.loads(pickle.dumps(m))), Money)
+        self.assertIs(type(m + 1), Decimal)
+        self.assertIs(type(+m), Decimal)
+        self.assertEqual(m, Decimal("1.25"))
+        self.assertEqual(hash(m), hash(Decimal("1.25")))
+        with self.assertRaises(AttributeError):
+            Decimal(1).record = bytes(32)
 
 
 if __name__ == "__main__":
