@@ -195,6 +195,8 @@ class localcontext:
         for name in fields:
             if name not in _FIELDS:
                 raise TypeError(f"'{name}' is not a field of decima.Context")
+        if ctx is not None and not isinstance(ctx, Context):
+            raise TypeError("localcontext() takes a decima.Context")
         context = (ctx if ctx is not None else getcontext()).copy()
         for name, value in fields.items():
             setattr(context, name, value)

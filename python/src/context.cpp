@@ -146,7 +146,12 @@ PyTypeObject* context_type() { return g_type; }
 ContextObject* current_context() {
     if (g_var_get == nullptr) return first_context();
     PyObject* context = PyObject_CallObject(g_var_get, nullptr);
-    if (context != nullptr) return as_context(context);
+    if (context != nullptr) {
+        if (PyObject_TypeCheck(context, g_type)) return as_context(context);
+        Py_DECREF(context);
+        PyErr_SetString(PyExc_TypeError, "the current context is not a decima.Context");
+        return nullptr;
+    }
     if (!PyErr_ExceptionMatches(PyExc_LookupError)) return nullptr;
     PyErr_Clear();
     return first_context();

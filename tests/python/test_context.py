@@ -2,6 +2,7 @@
 setcontext, one context per thread and per asyncio task, and the flags and
 traps of every signal."""
 import asyncio
+import decimal
 import operator
 import pickle
 import threading
@@ -57,6 +58,16 @@ class Fields(TestCase):
             localcontext(prec=28)
         with self.assertRaises(TypeError):
             setcontext(object())
+        with self.assertRaises(TypeError):
+            localcontext(decimal.Context())
+        # A foreign object set in the context variable itself is refused, not
+        # read as a context.
+        token = decima._context._current.set(decimal.Context())
+        try:
+            with self.assertRaises(TypeError):
+                Decimal(1) + 1
+        finally:
+            decima._context._current.reset(token)
 
 
 class Scopes(TestCase):
