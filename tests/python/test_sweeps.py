@@ -53,7 +53,7 @@ class AgainstDecimal(TestCase):
 
     def test_arithmetic_in_every_mode(self):
         rng, seed = sweep_random(2501)
-        count = sweep_count(400)
+        count = sweep_count(1000)
         for _ in range(count):
             a, b = operand_pair(rng)
             for symbol, (fn, name) in ARITHMETIC.items():
@@ -65,7 +65,7 @@ class AgainstDecimal(TestCase):
 
     def test_fma_in_every_mode(self):
         rng, seed = sweep_random(2502)
-        for _ in range(sweep_count(300)):
+        for _ in range(sweep_count(500)):
             a, b = operand_pair(rng)
             c = -a * b if rng.random() < 0.3 else Decimal(random_text(rng, 58, (-30, 30)))
             for mode, dmode in MODES.items():
@@ -76,7 +76,7 @@ class AgainstDecimal(TestCase):
 
     def test_round_to_places_in_every_mode(self):
         rng, seed = sweep_random(2503)
-        for _ in range(sweep_count(400)):
+        for _ in range(sweep_count(1000)):
             x = Decimal(random_text(rng, rng.randint(1, 58), (-12, 12)))
             places = rng.randint(-14, 14)
             for mode, dmode in MODES.items():
@@ -91,7 +91,7 @@ class AgainstDecimal(TestCase):
 
     def test_conversions_in_every_mode(self):
         rng, seed = sweep_random(2504)
-        for _ in range(sweep_count(300)):
+        for _ in range(sweep_count(500)):
             text = random_text(rng, rng.randint(59, 90), (-50, 50))
             f = rng.uniform(-1e6, 1e6) * 10.0 ** rng.randint(-300, 300)
             q = Fraction(rng.randint(-10**40, 10**40), rng.randint(1, 10**30))
@@ -118,7 +118,7 @@ class AgainstDecimal(TestCase):
         for name, reference, draw in cases:
             with self.subTest(name=name):
                 twin_or_skip(self, name)
-                for _ in range(sweep_count(150)):
+                for _ in range(sweep_count(300)):
                     x = Decimal(draw())
                     ctx.clear_flags()
                     want = reference(decimal.Decimal(str(x)))
@@ -229,7 +229,7 @@ class AgainstMpmath(TestCase):
         for name, fn, drawers in MPMATH_CASES:
             with self.subTest(name=name):
                 twin_or_skip(self, name)
-                for _ in range(sweep_count(40)):
+                for _ in range(sweep_count(60)):
                     args = [Decimal(draw(rng)) for draw in drawers]
                     text = reference_text(fn, args)
                     self.assertIsNotNone(text, f"{name}{tuple(map(str, args))}: no decided reference")
