@@ -1,5 +1,8 @@
 """str, repr and format(): the shortest exact text, and the decimal module's
 format mini-language in the context's mode."""
+import doctest
+import pathlib
+import re
 import unittest
 
 import decima
@@ -79,6 +82,30 @@ class Format(TestCase):
                 format(Decimal(1), spec)
         with self.assertRaises(TypeError):
             Decimal(1).__format__(5)
+
+
+class Sessions(unittest.TestCase):
+    """The package's docstring and the README's Python session run as shown."""
+
+    def run_session(self, text, name):
+        test = doctest.DocTestParser().get_doctest(text, {}, name, name, 0)
+        runner = doctest.DocTestRunner(optionflags=doctest.ELLIPSIS | doctest.IGNORE_EXCEPTION_DETAIL)
+        with decima.localcontext(decima.Context()):
+            runner.run(test)
+        self.assertEqual(runner.summarize(verbose=False).failed, 0)
+        self.assertGreater(runner.summarize(verbose=False).attempted, 0)
+
+    def test_package_docstring(self):
+        self.run_session(decima.__doc__, "decima")
+
+    def test_readme_session(self):
+        readme = pathlib.Path(__file__).resolve().parents[2] / "README.md"
+        if not readme.is_file():
+            self.skipTest("no README.md beside the tests")
+        sessions = re.findall(r"```pycon\n(.*?)```", readme.read_text(encoding="utf-8"), re.DOTALL)
+        self.assertTrue(sessions)
+        for session in sessions:
+            self.run_session(session, "README.md")
 
 
 if __name__ == "__main__":
