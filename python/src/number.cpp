@@ -5,7 +5,8 @@
 // with decimal's Decimal). Operands with a record (every Decimal, an int or
 // decimal.Decimal of at most 58 digits in range) go straight to the row's
 // function; the others go to the Python layer's exact arithmetic, whose
-// exact result is then rounded once. Comparisons are exact with every
+// exact result is then rounded once (but for **, which takes such an
+// operand rounded once into a record). Comparisons are exact with every
 // number: Decimal and small ints here, the others in the Python layer.
 #include "conditions.h"
 #include "context.h"
