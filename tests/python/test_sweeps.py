@@ -63,6 +63,22 @@ class AgainstDecimal(TestCase):
                     got, raised = self.compute(fn, (a, b), mode)
                     self.assertAgrees(got, raised, want, ctx.flags, f"{a} {symbol} {b} in {mode} (seed {seed})")
 
+    def test_operands_without_records_in_every_mode(self):
+        # An int or decimal.Decimal beyond 58 digits on either side: the
+        # exact result rounded once.
+        rng, seed = sweep_random(2507)
+        for _ in range(sweep_count(200)):
+            a = Decimal(random_text(rng, 58, (-5, 75)))
+            b = rng.randint(-10**80, 10**80) if rng.random() < 0.5 else \
+                decimal.Decimal(random_text(rng, 75, (-20, 70)))
+            for symbol, (fn, name) in ARITHMETIC.items():
+                for mode, dmode in MODES.items():
+                    for x, y in ((a, b), (b, a)):
+                        ctx = decimal_context(dmode)
+                        want = getattr(ctx, name)(decimal.Decimal(str(x)), decimal.Decimal(str(y)))
+                        got, raised = self.compute(fn, (x, y), mode)
+                        self.assertAgrees(got, raised, want, ctx.flags, f"{x!r} {symbol} {y!r} in {mode} (seed {seed})")
+
     def test_fma_in_every_mode(self):
         rng, seed = sweep_random(2502)
         for _ in range(sweep_count(500)):
