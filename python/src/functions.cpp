@@ -86,7 +86,9 @@ PyObject* factorial(PyObject*, PyObject* n) {
         PyErr_SetString(PyExc_TypeError, "factorial() takes an int");
         return nullptr;
     }
-    const int negative = PyObject_RichCompareBool(n, Ref(PyLong_FromLong(0)).get(), Py_LT);
+    Ref zero(PyLong_FromLong(0));
+    if (!zero) return nullptr;
+    const int negative = PyObject_RichCompareBool(n, zero.get(), Py_LT);
     if (negative < 0) return nullptr;
     if (negative == 1) {
         PyErr_SetString(PyExc_ValueError, "factorial() not defined for negative values");
