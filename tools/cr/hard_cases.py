@@ -29,6 +29,7 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from crtest import generated, model, modular, probe, records, reference  # noqa: E402
+from crtest import circular_hard_cases, circular_reference  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUT = os.path.join(ROOT, "tests", "cr", "hard_cases.txt")
@@ -395,7 +396,7 @@ SECTIONS = [
     ("from_double", section_from_double),
     ("to_double", section_to_double),
     ("from_chars", section_from_chars),
-]
+] + circular_hard_cases.SECTIONS
 
 
 # --- The table ----------------------------------------------------------------------
@@ -424,6 +425,8 @@ def results(fn, operands):
             r, b = model.round_value(model.Rational(reference.parse_text(operands[0][1].decode())), mode)
         elif fn == "round":
             r, b = reference.expected("round", [records.value(operands[0]), operands[1]], mode)
+        elif fn in circular_reference.FUNCTIONS:
+            r, b = circular_reference.expected(fn, [records.value(x) for x in operands], mode)
         else:
             r, b = reference.expected(fn, [records.value(x) for x in operands], mode)
         words += [records.text(r), str(b)]

@@ -31,6 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from crtest import arguments, model, probe, records, reference  # noqa: E402
 from crtest import decimal_reference as dref  # noqa: E402
 from crtest.text import shortest_text  # noqa: E402
+from crtest import circular_sweeps  # noqa: E402
 
 MODES = model.MODES
 
@@ -340,6 +341,7 @@ SECTIONS = {
     "conversions": [("from_double", section_from_double, 2000), ("to_double", section_to_double, 5000)],
     "text": [("from_chars", section_from_chars, 2000), ("to_chars", section_to_chars, 5000)],
 }
+SECTIONS.update(circular_sweeps.SECTIONS)
 
 
 def main():

@@ -186,6 +186,55 @@ DECIMA_CR_API int decima_from_chars(const char *first, const char *last, bcdnum 
  * that is not a number is written as "nan" and gives DECIMA_INVALID. */
 DECIMA_CR_API int decima_to_chars(char *first, char *last, const bcdnum *a, char **end);
 
+/* --- Circular functions ---------------------------------------------------- */
+/* Angles in radians. The argument is reduced modulo pi/2 exactly, for every
+ * record up to 9.99...9E+9999, so results are correctly rounded however
+ * large the argument and however close to a multiple of pi/2 (where sin,
+ * cos and tan keep their relative accuracy). sin 0, tan 0, sin2 0 are 0 and
+ * cos 0, sec 0 are 1, exact; every other result is inexact. */
+
+/* r = sin a. */
+DECIMA_CR_API int decima_sin(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = cos a. */
+DECIMA_CR_API int decima_cos(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = tan a (never a pole: no record is an odd multiple of pi/2). */
+DECIMA_CR_API int decima_tan(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = cot a = cos a / sin a. a zero: kpmax (positive, BCD_OVF),
+ * DECIMA_POLE. */
+DECIMA_CR_API int decima_cot(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = sec a = 1 / cos a. */
+DECIMA_CR_API int decima_sec(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = csc a = 1 / sin a. a zero: kpmax (positive, BCD_OVF), DECIMA_POLE. */
+DECIMA_CR_API int decima_csc(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = |sin a|. */
+DECIMA_CR_API int decima_sin2(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
+/* --- Inverse circular functions -------------------------------------------- */
+/* Results in radians, each in its range; atan 0, asin 0 are 0 and acos 1,
+ * asec 1 are 0, exact; every other result (pi/2 and pi among them) is
+ * inexact. A rounded result may reach the rounded end of its range (the
+ * rounded pi/2 or pi) while the exact value lies inside it. */
+
+/* r = atan a, in (-pi/2, pi/2). */
+DECIMA_CR_API int decima_atan(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = atan2(y, x), the angle of the point (x, y), in (-pi, pi], with C's
+ * argument order: atan(y/x) for x > 0, that plus or minus pi for x < 0,
+ * +-pi/2 for x = 0. y zero: 0 (exact) for x >= 0, pi for x < 0 (a zero
+ * record has no sign: BCD_NEG of a zero y is ignored). */
+DECIMA_CR_API int decima_atan2(const bcdnum *y, const bcdnum *x, bcdnum *r, decima_rounding mode);
+/* r = acot a = pi/2 - atan a, in (0, pi); acot 0 = pi/2. */
+DECIMA_CR_API int decima_acot(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = asin a, in [-pi/2, pi/2]. |a| > 1: zero with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_asin(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acos a, in [0, pi]. |a| > 1: zero with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_acos(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acsc a = asin(1/a), in [-pi/2, pi/2]. |a| < 1 (a = 0 included): zero
+ * with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_acsc(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = asec a = acos(1/a), in [0, pi]. |a| < 1 (a = 0 included): zero with
+ * BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_asec(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
 #ifdef __cplusplus
 }
 #endif
