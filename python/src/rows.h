@@ -57,31 +57,31 @@ inline constexpr UnaryRow kUnaryRows[] = {
     {"log10",  bcdlog10,      pole_at_zero,  nullptr,  // twin not landed: decima_log10
      "log10(x, /)\n--\n\nThe common logarithm of x (exact for powers of ten). x = 0: DivisionByZero;\n"
      "x < 0: InvalidOperation."},
-    {"sin",    bcdsin,        no_pole,       nullptr,  // twin not landed: decima_sin
+    {"sin",    bcdsin,        no_pole,       decima_sin,
      "sin(x, /)\n--\n\nThe sine of x (radians)."},
-    {"cos",    bcdcos,        no_pole,       nullptr,  // twin not landed: decima_cos
+    {"cos",    bcdcos,        no_pole,       decima_cos,
      "cos(x, /)\n--\n\nThe cosine of x (radians)."},
-    {"tan",    bcdtan,        no_pole,       nullptr,  // twin not landed: decima_tan
+    {"tan",    bcdtan,        no_pole,       decima_tan,
      "tan(x, /)\n--\n\nThe tangent of x (radians)."},
-    {"cot",    bcdcot,        pole_at_zero,  nullptr,  // twin not landed: decima_cot
+    {"cot",    bcdcot,        pole_at_zero,  decima_cot,
      "cot(x, /)\n--\n\nThe cotangent of x (radians). x = 0: DivisionByZero."},
-    {"sec",    bcdsec,        no_pole,       nullptr,  // twin not landed: decima_sec
+    {"sec",    bcdsec,        no_pole,       decima_sec,
      "sec(x, /)\n--\n\nThe secant 1 / cos x (radians)."},
-    {"csc",    bcdcsc,        pole_at_zero,  nullptr,  // twin not landed: decima_csc
+    {"csc",    bcdcsc,        pole_at_zero,  decima_csc,
      "csc(x, /)\n--\n\nThe cosecant 1 / sin x (radians). x = 0: DivisionByZero."},
-    {"sin2",   bcdsin2,       no_pole,       nullptr,  // twin not landed: decima_sin2
+    {"sin2",   bcdsin2,       no_pole,       decima_sin2,
      "sin2(x, /)\n--\n\n|sin x| (radians)."},
-    {"asin",   bcdasin,       no_pole,       nullptr,  // twin not landed: decima_asin
+    {"asin",   bcdasin,       no_pole,       decima_asin,
      "asin(x, /)\n--\n\nThe arcsine of x, in [-pi/2, pi/2]. |x| > 1: InvalidOperation."},
-    {"acos",   bcdacos,       no_pole,       nullptr,  // twin not landed: decima_acos
+    {"acos",   bcdacos,       no_pole,       decima_acos,
      "acos(x, /)\n--\n\nThe arccosine of x, in [0, pi]. |x| > 1: InvalidOperation."},
-    {"atan",   bcdatan,       no_pole,       nullptr,  // twin not landed: decima_atan
+    {"atan",   bcdatan,       no_pole,       decima_atan,
      "atan(x, /)\n--\n\nThe arctangent of x, in [-pi/2, pi/2]."},
-    {"acot",   bcdacot,       no_pole,       nullptr,  // twin not landed: decima_acot
+    {"acot",   bcdacot,       no_pole,       decima_acot,
      "acot(x, /)\n--\n\nThe arccotangent pi/2 - atan x, in (0, pi)."},
-    {"asec",   bcdasec,       no_pole,       nullptr,  // twin not landed: decima_asec
+    {"asec",   bcdasec,       no_pole,       decima_asec,
      "asec(x, /)\n--\n\nThe arcsecant acos(1/x). |x| < 1: InvalidOperation."},
-    {"acsc",   bcdacsc,       no_pole,       nullptr,  // twin not landed: decima_acsc
+    {"acsc",   bcdacsc,       no_pole,       decima_acsc,
      "acsc(x, /)\n--\n\nThe arccosecant asin(1/x). |x| < 1: InvalidOperation."},
     {"sinh",   bcdsinh,       no_pole,       nullptr,  // twin not landed: decima_sinh
      "sinh(x, /)\n--\n\nThe hyperbolic sine of x."},
@@ -124,7 +124,7 @@ inline constexpr BinaryRow kBinaryRows[] = {
      "y < 0: DivisionByZero; x < 0 with y not an integer: InvalidOperation."},
     {"hypot",     bcdhypot,      no_pole2,      decima_hypot,
      "hypot(x, y, /)\n--\n\nsqrt(x*x + y*y) without overflow or underflow of the squares."},
-    {"atan2",     library_atan2, no_pole2,      nullptr,  // twin not landed: decima_atan2
+    {"atan2",     library_atan2, no_pole2,      decima_atan2,
      "atan2(y, x, /)\n--\n\nThe angle of the point (x, y), in (-pi, pi], as math.atan2;\n"
      "atan2(0, 0) = 0."},
     {"fmod",      nullptr,       no_pole2,      decima_fmod,
