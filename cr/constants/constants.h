@@ -11,7 +11,7 @@
 namespace decima::internal::cr {
 
 // In the order of tools/cr/gen_constants.py's list.
-enum class Constant { pi, ln2, ln10, count };
+enum class Constant { pi, ln2, ln10, log10e, count };
 
 inline constexpr int kConstantLimbs = 20;  // limbs: 360 digits
 

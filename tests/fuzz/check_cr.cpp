@@ -336,6 +336,19 @@ std::string check_division(const Input& x, const bcdnum& r, int bits) {
     return {};
 }
 
+// The order of two results as values, a saturation value standing for the
+// infinity beyond every record (result_value).
+int compare_results(const bcdnum& a, int a_bits, decima_rounding a_mode, const bcdnum& b, int b_bits,
+                    decima_rounding b_mode) {
+    Exact va, vb;
+    const int ia = result_value(va, a, a_bits, a_mode);
+    const int ib = result_value(vb, b, b_bits, b_mode);
+    if (ia != 0 || ib != 0) return ia == ib ? 0 : (ia < ib ? -1 : 1);
+    return compare(va, vb);
+}
+
+std::string check_call_modes(const Input& x, const bcdnum* r, const int* bits);
+
 // One call of a record-shaped function with its operands in storage of
 // their own (so that the address sanitizer sees any access beyond them).
 int call(const Input& x, const std::vector<bcdnum>& records, bcdnum* r, int alias) {
@@ -386,9 +399,66 @@ std::string check_record_shape(const Input& x) {
     }
     Exact value;
     bool squared = false;
-    if (!exact_value(x, value, squared)) return {};
+    if (!exact_value(x, value, squared)) {
+        // No cheap exact value (the transcendental functions): the five
+        // modes must agree with each other instead.
+        bcdnum results[5];
+        int result_bits[5];
+        Input each = x;
+        for (int m = 0; m < 5; ++m) {
+            each.mode = static_cast<decima_rounding>(m);
+            result_bits[m] = call(each, x.records, &results[m], -1);
+        }
+        const std::string modes = check_call_modes(x, results, result_bits);
+        return modes.empty() ? "" : what + modes;
+    }
     const std::string order = check_order(*r, bits, value, x.mode, squared);
     return order.empty() ? "" : what + order;
+}
+
+// The results of one call in the five modes (indexed by decima_rounding):
+// an exact result is the same in every mode, with no direction bit;
+// otherwise downward gives a record below the exact value and upward one
+// above, adjacent records apart (the range rule's values included), toward
+// zero the one of them nearer to zero, and each nearest mode one of the two
+// with its bit.
+std::string check_call_modes(const Input& x, const bcdnum* r, const int* bits) {
+    const int direction = DECIMA_BELOW | DECIMA_ABOVE;
+    const decima_rounding down = DECIMA_DOWNWARD, up = DECIMA_UPWARD;
+    if ((bits[down] & (DECIMA_INVALID | DECIMA_POLE)) != 0) {
+        for (int m = 0; m < 5; ++m) {
+            if (bits[m] != bits[down] || !same(r[m], r[down])) return "a special value that depends on the mode";
+        }
+        return {};
+    }
+    if ((bits[down] & direction) == 0 || (bits[up] & direction) == 0) {
+        for (int m = 0; m < 5; ++m) {
+            if ((bits[m] & direction) != 0 || !same(r[m], r[down])) return "exact in one mode but not in another";
+        }
+        return {};
+    }
+    if ((bits[down] & direction) != DECIMA_BELOW || (bits[up] & direction) != DECIMA_ABOVE) {
+        return "a directed mode's bit points the wrong way";
+    }
+    if (compare_results(r[down], bits[down], down, r[up], bits[up], up) >= 0) return "downward not below upward";
+    const bool negative = (r[down].flags & BCD_NEG) != 0 && (r[up].flags & BCD_NEG) != 0;
+    const bool positive = (r[down].flags & BCD_NEG) == 0 && (r[up].flags & BCD_NEG) == 0;
+    if (negative || positive) {
+        // Toward zero is the directed result on the side of zero (when zero
+        // itself lies between the two, either sign may round to it).
+        const decima_rounding inward = negative ? up : down;
+        if (!same(r[DECIMA_TOWARD_ZERO], r[inward]) ||
+            (bits[DECIMA_TOWARD_ZERO] & direction) != (bits[inward] & direction)) {
+            return "toward zero differs from the directed mode on zero's side";
+        }
+    }
+    for (decima_rounding m : {DECIMA_NEAREST_EVEN, DECIMA_NEAREST_AWAY}) {
+        const bool is_down = same(r[m], r[down]) && (bits[m] & direction) == DECIMA_BELOW;
+        const bool is_up = same(r[m], r[up]) && (bits[m] & direction) == DECIMA_ABOVE;
+        if (!is_down && !is_up) return "a nearest result that is neither neighbour";
+    }
+    (void)x;
+    return {};
 }
 
 std::string check_conversion(const Input& x) {

@@ -27,6 +27,7 @@ CONSTANTS = [
     ("pi", lambda: mpmath.pi),
     ("ln2", lambda: mpmath.log(2)),
     ("ln10", lambda: mpmath.log(10)),
+    ("log10e", lambda: 1 / mpmath.log(10)),
 ]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))

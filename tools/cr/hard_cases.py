@@ -28,8 +28,11 @@ import sys
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from crtest import generated, model, modular, probe, records, reference  # noqa: E402
+from crtest import explog_reference, generated, lattice, model, modular, probe, records, reference  # noqa: E402
 from crtest import circular_hard_cases, circular_reference  # noqa: E402
+
+import mpmath  # noqa: E402
+from mpmath import mp, mpf  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUT = os.path.join(ROOT, "tests", "cr", "hard_cases.txt")
@@ -384,6 +387,188 @@ def section_from_chars(rng):
     return out
 
 
+# --- Logarithms, exponentials, power ---------------------------------------
+#
+# Two ways to reach a boundary. Where the function's relative condition
+# number is tiny (exp and exp10 next to 0, x^y next to 1), its inverse, run
+# from a boundary B, gives an argument that the record's 58 digits hold to
+# far more absolute precision than B needs: e^x - B ~ x 10^-57 relative for
+# x = ln B rounded. Elsewhere the linear approximation on intervals of
+# consecutive records (crtest/lattice.py) gives candidates, which the
+# criterion then checks with the interval reference. And a few exact powers
+# of 60 to 175 digits lie within 10^-110 of a boundary by construction:
+# (1 + a 10^-57)^n = 1 + n a 10^-57 + C(n, 2) a^2 10^-114 + ...
+
+def record_near(value, negative=False):
+    """The record nearest to the positive mpf value (58 digits)."""
+    lead = int(mpmath.floor(mpmath.log10(value)))
+    c = int(mpmath.nint(value * mpf(10) ** (DIGITS - 1 - lead)))
+    if c == 10 ** DIGITS:
+        c //= 10
+        lead += 1
+    return records.encode(negative, c, lead - DIGITS + 1)
+
+
+def explog_hard(fn, operands):
+    """The entry when the function's exact value at the operands lies next
+    to a boundary."""
+    o = explog_reference.oracle(fn, [records.value(x) for x in operands])
+    if isinstance(o, tuple) or not near_boundary(o):
+        return None
+    return (fn, operands)
+
+
+def inverse_near_one(rng, fn, count):
+    """exp (exp10) of x = ln B (log10 B) for boundaries B within 10^-16 to
+    10^-45 of 1, on either side."""
+    out = []
+    tries = 0
+    while len(out) < count and tries < 50 * count:
+        tries += 1
+        k = rng.randint(16, 45)
+        above = rng.random() < 0.5
+        # B = 1 +- m 10^-58 / 2 (a boundary of either kind below 1, where the
+        # unit is 10^-58; above 1 m is even, a multiple of the unit 10^-57).
+        m = rng.randint(10 ** (58 - k), 9 * 10 ** (58 - k))
+        with mp.workdps(130):
+            d = mpf(m) / (2 * mpf(10) ** 58) * (2 if above else 1)
+            x = mpmath.log1p(d if above else -d)
+            if fn == "exp10":
+                x = x / mpmath.log(10)
+            entry = explog_hard(fn, [record_near(abs(x), x < 0)])
+        if entry:
+            out.append(entry)
+    return out
+
+
+def lattice_entries(rng, fn, count, draw):
+    """Entries from the linear approximation: draw(rng) gives (m0, e, f, df,
+    d2f, make) for one interval, make(m) the operands of the record with
+    coefficient m."""
+    out = []
+    tries = 0
+    while len(out) < count and tries < 40 * count:
+        tries += 1
+        m0, e, f, df, d2f, make = draw(rng)
+        for m in lattice.search(f, df, d2f, m0, e)[:2]:
+            entry = explog_hard(fn, make(m, e))
+            if entry and len(out) < count:
+                out.append(entry)
+    return out
+
+
+def _coefficient(rng, below=10 ** DIGITS):
+    return rng.randrange(10 ** (DIGITS - 1), below - 10 ** 17)
+
+
+def section_exp(rng):
+    def draw(rng):
+        negative = rng.random() < 0.5
+        r = rng.random()
+        if r < 0.2:
+            # e^x next to a power of ten, on either side of it.
+            n = rng.randint(1, 9999)
+            with mp.workdps(80):
+                t = n * mpmath.log(10) + (1 if rng.random() < 0.5 else -1) * mpf(10) ** (len(str(n)) - 1 - DIGITS + 17)
+                lead = int(mpmath.floor(mpmath.log10(t)))
+                m0 = int(mpmath.floor(t * mpf(10) ** (DIGITS - 1 - lead)))
+            e = lead
+        else:
+            e = rng.randint(-3, 4)
+            m0 = _coefficient(rng, below=23 * 10 ** (DIGITS - 2) if e == 4 else 10 ** DIGITS)
+        s = -1 if negative else 1
+        f = lambda x: mpmath.exp(s * x)  # noqa: E731
+        return (m0, e, f, lambda x: s * f(x), f,
+                lambda m, e: [records.encode(negative, m, e - DIGITS + 1)])
+    out = inverse_near_one(rng, "exp", 8)
+    # Half a unit of 1's last digit: e^x - (1 + 5 10^-58) = (x - 5 10^-58) + x^2/2.
+    for delta in (0, 1, 2):
+        out.append(("exp", [records.encode(False, 5 * 10 ** (DIGITS - 1) - delta, -57 - DIGITS)]))
+    out.append(("exp", [records.encode(False, 10 ** DIGITS - 1, -58 - DIGITS)]))
+    return out + lattice_entries(rng, "exp", PER_SECTION - len(out), draw)
+
+
+def section_exp10(rng):
+    def draw(rng):
+        negative = rng.random() < 0.5
+        e = rng.randint(-3, 3)
+        m0 = _coefficient(rng)
+        s = -1 if negative else 1
+        # (the constants evaluated at the search's precision)
+        f = lambda x: mpmath.exp(s * x * mpmath.log(10))  # noqa: E731
+        return (m0, e, f, lambda x: s * mpmath.log(10) * f(x), lambda x: mpmath.log(10) ** 2 * f(x),
+                lambda m, e: [records.encode(negative, m, e - DIGITS + 1)])
+    out = inverse_near_one(rng, "exp10", 8)
+    return out + lattice_entries(rng, "exp10", PER_SECTION - len(out), draw)
+
+
+def log_draw(fn):
+    def draw(rng):
+        r = rng.random()
+        if r < 0.2:
+            # Next to 1, within 10^-8 to 10^-2 on either side.
+            k = rng.randint(2, 8)
+            if rng.random() < 0.5:
+                e, m0 = 0, 10 ** (DIGITS - 1) + rng.randrange(10 ** (DIGITS - 1 - k), 10 ** (DIGITS - k))
+            else:
+                e, m0 = -1, 10 ** DIGITS - rng.randrange(10 ** (DIGITS - k), 10 ** (DIGITS + 1 - k)) - 10 ** 17
+        elif r < 0.35:
+            # Next to a power of ten.
+            e = rng.randint(-9999, 9999)
+            m0 = 10 ** (DIGITS - 1) + rng.randrange(0, 10 ** rng.randint(20, 40))
+        else:
+            e = rng.choice((rng.randint(-9999, 9999), rng.randint(-30, 30)))
+            m0 = _coefficient(rng)
+        # (the constant evaluated at the search's precision)
+        c = (lambda: 1 / mpmath.log(10)) if fn == "log10" else (lambda: 1)
+        f = lambda x: c() * mpmath.log(x)  # noqa: E731
+        return (m0, e, f, lambda x: c() / x, lambda x: -c() / (x * x),
+                lambda m, e: [records.encode(False, m, e - DIGITS + 1)])
+    return draw
+
+
+def section_log(rng):
+    return lattice_entries(rng, "log", PER_SECTION, log_draw("log"))
+
+
+def section_log10(rng):
+    return lattice_entries(rng, "log10", PER_SECTION, log_draw("log10"))
+
+
+def section_pow(rng):
+    def draw(rng):
+        r = rng.random()
+        if r < 0.6:
+            x = rng.choice(("2", "3", "7", "1.5", "0.3", "10.5", "1234.5"))
+            base = records.from_value(Fraction(x))
+            e = rng.randint(-3, 2)
+        elif r < 0.8:
+            # A base next to 1 and an exponent up to 10^20.
+            k = rng.randint(5, 20)
+            base = records.encode(False, 10 ** (DIGITS - 1) + rng.randrange(10 ** (DIGITS - 1 - k), 10 ** (DIGITS - k)),
+                                  -DIGITS + 1)
+            e = rng.randint(k - 3, k + 1)
+        else:
+            base = arguments_record(rng)
+            e = rng.randint(-3, 1)
+        negative = rng.random() < 0.5
+        s = -1 if negative else 1
+        v = records.value(base)
+        lx = lambda: mpmath.log(mpf(v.numerator) / v.denominator)  # noqa: E731  (at the search's precision)
+        f = lambda y: mpmath.exp(s * y * lx())  # noqa: E731
+        return (_coefficient(rng), e, f, lambda y: s * lx() * f(y), lambda y: lx() ** 2 * f(y),
+                lambda m, e: [base, records.encode(negative, m, e - DIGITS + 1)])
+    out = []
+    # Exact powers of 60 to 175 digits next to a boundary.
+    for a, n in ((1, 2), (1, 3), (3, 2), (7, 3), (2, 4), (1, 5)):
+        out.append(("pow", [records.encode(False, 10 ** (DIGITS - 1) + a, -DIGITS + 1), records.from_value(n)]))
+    return out + lattice_entries(rng, "pow", PER_SECTION - len(out), draw)
+
+
+def arguments_record(rng):
+    return records.encode(False, rng.randrange(10 ** (DIGITS - 1), 10 ** DIGITS), rng.randint(-30, 30) - DIGITS + 1)
+
+
 SECTIONS = [
     ("add and sub", section_add),
     ("mul", section_mul),
@@ -396,6 +581,11 @@ SECTIONS = [
     ("from_double", section_from_double),
     ("to_double", section_to_double),
     ("from_chars", section_from_chars),
+    ("exp", section_exp),
+    ("exp10", section_exp10),
+    ("log", section_log),
+    ("log10", section_log10),
+    ("pow", section_pow),
 ] + circular_hard_cases.SECTIONS
 
 
@@ -425,6 +615,8 @@ def results(fn, operands):
             r, b = model.round_value(model.Rational(reference.parse_text(operands[0][1].decode())), mode)
         elif fn == "round":
             r, b = reference.expected("round", [records.value(operands[0]), operands[1]], mode)
+        elif fn in explog_reference.FUNCTIONS:
+            r, b = explog_reference.expected(fn, [records.value(x) for x in operands], mode)
         elif fn in circular_reference.FUNCTIONS:
             r, b = circular_reference.expected(fn, [records.value(x) for x in operands], mode)
         else:

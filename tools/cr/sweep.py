@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Seeded sweeps of decima_cr against Python's decimal (where its
-documentation promises correct rounding) and exact rational arithmetic.
+documentation promises correct rounding), exact rational arithmetic and,
+for the transcendental functions, mpmath's interval arithmetic at a
+precision that leaves every digit certain (crtest/explog_reference.py).
 
     sweep.py --group GROUP --probe PROBE... [--divisor D] [--list]
 
@@ -30,6 +32,7 @@ from fractions import Fraction
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from crtest import arguments, model, probe, records, reference  # noqa: E402
 from crtest import decimal_reference as dref  # noqa: E402
+from crtest import explog_reference  # noqa: E402
 from crtest.text import shortest_text  # noqa: E402
 from crtest import circular_sweeps  # noqa: E402
 
@@ -326,6 +329,146 @@ def section_to_chars(rng, count):
     return out
 
 
+# --- Logarithms, exponentials, power ---------------------------------------
+
+LN10 = 2.302585092994045684017991454684364207601101488628772976033
+
+
+def near(rng, value, spread=None):
+    """A record within a few units of its last digits (or up to 10^-spread
+    relative) of the real `value` (a decimal text or float)."""
+    v = dref.EXACT.create_decimal(value)
+    lead = v.adjusted()
+    c = int(dref.EXACT.to_integral_value(v.scaleb(records.DIGITS - 1 - lead, dref.EXACT)))
+    delta = rng.randint(-10 ** rng.randint(0, spread or 12), 10 ** rng.randint(0, spread or 12))
+    c = max(10 ** (records.DIGITS - 1), min(10 ** records.DIGITS - 1, abs(c) + delta))
+    return records.encode(v < 0, c, lead - records.DIGITS + 1)
+
+
+# ln 10 times 10000, 9999 and 9999 plus ln 2, to 70 digits: the exponential's
+# overflow and underflow thresholds.
+THRESHOLDS = ("23025.85092994045684017991454684364207601101488628772976033327900967573",
+              "-23023.54834484746279449589655538895771180341378479910098735724568177476",
+              "-23024.24149202802273980531378751041588837148928493346124261136636178425")
+
+
+def exp_operand(rng, ten):
+    """An argument of exp (ten False) or exp10: the whole range, the usual
+    range, the overflow and underflow thresholds, near points where e^x is a
+    power of ten or where the result's last digit is decided by x^2/2, and
+    tiny arguments."""
+    r = rng.random()
+    if r < 0.15:
+        return arguments.record(rng)
+    if r < 0.45:
+        return arguments.record(rng, exponent=rng.randint(-20, 3 if ten else 4))
+    if r < 0.6:
+        if ten:
+            t = rng.choice(("10000", "-9999", "-9999.301029995663981195213738894724493026768189881462108541310427"))
+        else:
+            t = rng.choice(THRESHOLDS)
+        return near(rng, t, spread=rng.choice((0, 2, 6)))
+    if r < 0.8:
+        # e^x near a power of ten (exp) or x near an integer (exp10).
+        n = rng.randint(-9999, 9999) if rng.random() < 0.5 else rng.randint(-60, 60)
+        if n == 0:
+            n = 1
+        return near(rng, repr(n * LN10) if not ten else str(n), spread=rng.choice((3, 20, 40)))
+    if r < 0.9:
+        return arguments.record(rng, exponent=rng.randint(-70, -50))
+    return arguments.record(rng, exponent=rng.randint(-9999, -60))
+
+
+def log_operand(rng):
+    """An argument of log and log10: the whole range, next to 1, next to
+    powers of ten, and the special values now and then."""
+    r = rng.random()
+    if r < 0.3:
+        return arguments.record(rng, negative=False)
+    if r < 0.55:
+        return arguments.near_one(rng)
+    if r < 0.65:
+        return near(rng, "1", spread=rng.choice((20, 40, 56)))
+    if r < 0.85:
+        k = rng.randint(-9999, 9999)
+        return near(rng, f"1e{k}" if rng.random() < 0.5 else f"9.999999999999999999e{k}", spread=rng.choice((0, 10, 40)))
+    if r < 0.95:
+        return arguments.record(rng, negative=False, exponent=rng.randint(-30, 30))
+    return rng.choice((records.ZERO, arguments.record(rng, negative=True)))
+
+
+def pow_operands(rng):
+    """(x, y): random pairs; exact powers and their neighbours (small bases,
+    integer and short fractional exponents); bases next to 1 with large
+    exponents; powers of ten; negative bases with integer exponents; and
+    exponents near the overflow and underflow thresholds of x^y."""
+    r = rng.random()
+    if r < 0.2:
+        return arguments.record(rng, negative=False, exponent=rng.randint(-30, 30)), arguments.record(rng, exponent=rng.randint(-3, 1))
+    if r < 0.4:
+        base = rng.choice((2, 3, 5, 7, 11, 1.5, 0.5, 0.2, 1.1, 1.21, 4, 9, 16, 25, 0.04, 1024, 6.25))
+        x = records.from_value(Fraction(str(base)))
+        if rng.random() < 0.3:
+            x = near(rng, str(base), spread=rng.choice((0, 3)))
+        y = rng.choice((records.from_value(rng.randint(-200, 200)),
+                        records.from_value(Fraction(rng.randint(-40, 40), rng.choice((2, 4, 5, 8, 10, 16, 25))))))
+        if rng.random() < 0.5 and records.decode(x)[0] is False:
+            x = bytes([x[0] | records.BCD_NEG]) + x[1:] if records.value(y).denominator == 1 else x
+        return x, y
+    if r < 0.55:
+        x = arguments.near_one(rng) if rng.random() < 0.5 else near(rng, "1", spread=rng.choice((20, 40)))
+        return x, arguments.record(rng, exponent=rng.randint(0, 70))
+    if r < 0.65:
+        x = records.from_value(Fraction(10) ** rng.randint(-30, 30))
+        return x, arguments.record(rng, exponent=rng.randint(-5, 5), count=rng.choice((1, 3, 58)))
+    if r < 0.8:
+        # x^y near 10^10000 or 10^-9999: y = t / ln x for t at a threshold.
+        x = arguments.record(rng, negative=False, exponent=rng.randint(-30, 30))
+        lx = float(explog_reference._float_log(records.value(x)))
+        if lx == 0:
+            return x, records.from_value(2)
+        t = float(rng.choice(THRESHOLDS))
+        return x, near(rng, repr(t / lx), spread=rng.choice((2, 8)))
+    if r < 0.9:
+        x = arguments.record(rng, negative=True, exponent=rng.randint(-5, 5))
+        return x, records.from_value(rng.randint(-500, 500))
+    return arguments.mixed(rng), arguments.mixed(rng)
+
+
+DECIMAL_FUNCTION = {"exp": "exp", "log": "ln", "log10": "log10"}
+
+
+def explog_call(fn, operands, mode):
+    want = explog_reference.expected(fn, [records.value(x) for x in operands], mode)
+    if mode == model.NEAREST_EVEN and fn in DECIMAL_FUNCTION:
+        # Python's decimal promises correct rounding of exp, ln and log10 in
+        # this mode; at the bottom of the range its subnormals differ from the
+        # range rule, and its special values from the records'.
+        x = dref.of_record(operands[0])
+        ctx = dref.context(mode)
+        if x > 0 or fn == "exp":
+            result = getattr(ctx, DECIMAL_FUNCTION[fn])(x)
+            if not (ctx.flags[decimal.Subnormal] or ctx.flags[decimal.Underflow]):
+                assert dref.to_record(result) == want[0], describe(fn, mode, *operands)
+    return Call(fn, mode, operands, record_want(*want), describe(fn, mode, *operands))
+
+
+def section_explog(fn):
+    def calls(rng, count):
+        out = []
+        for _ in range(count):
+            if fn in ("exp", "exp10"):
+                operands = [exp_operand(rng, fn == "exp10")]
+            elif fn in ("log", "log10"):
+                operands = [log_operand(rng)]
+            else:
+                operands = list(pow_operands(rng))
+            for mode in MODES:
+                out.append(explog_call(fn, operands, mode))
+        return out
+    return calls
+
+
 # Groups of sections: (name, function, base count of operand sets).
 SECTIONS = {
     "arithmetic": [
@@ -340,6 +483,13 @@ SECTIONS = {
     "remainders": [("fmod and remainder", section_remainders, 1000)],
     "conversions": [("from_double", section_from_double, 2000), ("to_double", section_to_double, 5000)],
     "text": [("from_chars", section_from_chars, 2000), ("to_chars", section_to_chars, 5000)],
+    "explog": [
+        ("exp", section_explog("exp"), 400),
+        ("exp10", section_explog("exp10"), 300),
+        ("log", section_explog("log"), 400),
+        ("log10", section_explog("log10"), 300),
+        ("pow", section_explog("pow"), 500),
+    ],
 }
 SECTIONS.update(circular_sweeps.SECTIONS)
 
@@ -359,8 +509,13 @@ def main():
         rng = random.Random(seed)
         calls = section(rng, count)
         results = probe.run(args.probe, [c.line for c in calls])
-        bad = [(c, r) for c, r in zip(calls, results) if r.split() != c.want]
-        print(f"{args.group}/{name}: seed {seed}, {count} operand sets, {len(calls)} calls, {len(bad)} differences")
+        # A probe may add words after the result (cr_explog_probe: the
+        # precision that decided it); only the result is compared.
+        bad = [(c, r) for c, r in zip(calls, results) if r.split()[:len(c.want)] != c.want]
+        depths = [int(r.split()[len(c.want)]) for c, r in zip(calls, results) if len(r.split()) > len(c.want)]
+        depth = f", deepest {max(depths)} digits" if depths else ""
+        print(f"{args.group}/{name}: seed {seed}, {count} operand sets, {len(calls)} calls, {len(bad)} differences"
+              f"{depth}")
         for c, r in bad[:10]:
             print(f"  {c.describe}\n    got  {r}\n    want {' '.join(c.want)}")
         failures += len(bad)

@@ -71,6 +71,13 @@
  * digits (about 100 beyond the estimated hardest case); should that not
  * decide, the result is the rounding of the 288-digit approximation. One
  * routine rounds for every function.
+ *
+ * The logarithms, exponentials and power evaluate first to about 89 digits,
+ * then to about 143 (for the precisions of 108 and 144 digits), then at 216
+ * and 288; their exact cases (stated per function) are found before, and
+ * every other exact value lies off the rounding boundaries, so that a
+ * precision that decides exists. No argument is known to need more than
+ * the 143 digits (the estimate for the hardest one is about 125).
  */
 #ifndef DECIMA_CR_H
 #define DECIMA_CR_H
@@ -186,6 +193,28 @@ DECIMA_CR_API int decima_from_chars(const char *first, const char *last, bcdnum 
  * that is not a number is written as "nan" and gives DECIMA_INVALID. */
 DECIMA_CR_API int decima_to_chars(char *first, char *last, const bcdnum *a, char **end);
 
+/* --- Logarithms, exponentials and power ---------------------------------- */
+
+/* r = ln a. a negative: zero with BCD_ERR, DECIMA_INVALID; a zero: -kpmax
+ * (BCD_NEG|BCD_OVF), DECIMA_POLE. ln 1 = 0 exactly, and no other result is
+ * exact. */
+DECIMA_CR_API int decima_log(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = log10 a, with the special values of decima_log. Exact exactly at the
+ * powers of ten: log10(10^n) = n. */
+DECIMA_CR_API int decima_log10(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = e^a. exp(0) = 1 exactly, and no other result is exact. Overflow above
+ * about 23025.85 and underflow below about -23023.55, by the range rule. */
+DECIMA_CR_API int decima_exp(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = 10^a. Exact exactly at the integers -9999..9999; 10^a overflows for
+ * every a >= 10000 and underflows for every a < -9999 (in the nearest modes
+ * to 1E-9999 from a = -9999.30103 up, log10 of one half). */
+DECIMA_CR_API int decima_exp10(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = a^b. b = 0 gives 1 for every a (0^0 = 1); a = 0 gives 0 for b > 0 and
+ * a pole for b < 0 (kpmax, positive, BCD_OVF; DECIMA_POLE); a negative a
+ * with a non-integer b is a domain error (zero with BCD_ERR,
+ * DECIMA_INVALID), with an integer b the sign is (-1)^b. Exact whenever the
+ * power is representable: 2^3, 4^0.5, 1.1^2, (-2)^3, 10^-3. */
+DECIMA_CR_API int decima_pow(const bcdnum *a, const bcdnum *b, bcdnum *r, decima_rounding mode);
 /* --- Circular functions ---------------------------------------------------- */
 /* Angles in radians. The argument is reduced modulo pi/2 exactly, for every
  * record up to 9.99...9E+9999, so results are correctly rounded however
