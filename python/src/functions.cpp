@@ -187,6 +187,10 @@ PyObject* apply_row(const BinaryRow& row, PyObject* a, PyObject* b) {
 
 PyMethodDef* module_methods() { return g_defs.defs; }
 
+// Whether a row has its decima_cr twin (a function of the row, so that a row
+// whose twin is known at compile time is read the same way).
+static bool has_twin(const BinaryRow& row) { return row.twin != nullptr; }
+
 int add_twin_table(PyObject* module) {
     Ref twins(PyDict_New());
     if (!twins) return -1;
@@ -194,7 +198,7 @@ int add_twin_table(PyObject* module) {
         if (PyDict_SetItemString(twins.get(), row.name, row.twin != nullptr ? Py_True : Py_False) < 0) return -1;
     for (const BinaryRow& row : kBinaryRows)
         if (PyDict_SetItemString(twins.get(), row.name, row.twin != nullptr ? Py_True : Py_False) < 0) return -1;
-    if (PyDict_SetItemString(twins.get(), "**", kIntegerPower.twin != nullptr ? Py_True : Py_False) < 0) return -1;
+    if (PyDict_SetItemString(twins.get(), "**", has_twin(kIntegerPower) ? Py_True : Py_False) < 0) return -1;
     return PyModule_AddObject(module, "_TWINS", twins.release());
 }
 

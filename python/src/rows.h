@@ -48,13 +48,13 @@ inline constexpr UnaryRow kUnaryRows[] = {
 //   name      libdecima      conditions     decima_cr
     {"sqrt",   bcdsqrt,       no_pole,       decima_sqrt,
      "sqrt(x, /)\n--\n\nThe square root of x. x < 0: InvalidOperation."},
-    {"exp",    bcdexp,        no_pole,       nullptr,  // twin not landed: decima_exp
+    {"exp",    bcdexp,        no_pole,       decima_exp,
      "exp(x, /)\n--\n\ne to the power x."},
-    {"exp10",  bcdten2x,      no_pole,       nullptr,  // twin not landed: decima_exp10
+    {"exp10",  bcdten2x,      no_pole,       decima_exp10,
      "exp10(x, /)\n--\n\n10 to the power x (exact for integral x in range)."},
-    {"ln",     bcdlog,        pole_at_zero,  nullptr,  // twin not landed: decima_log
+    {"ln",     bcdlog,        pole_at_zero,  decima_log,
      "ln(x, /)\n--\n\nThe natural logarithm of x. x = 0: DivisionByZero; x < 0: InvalidOperation."},
-    {"log10",  bcdlog10,      pole_at_zero,  nullptr,  // twin not landed: decima_log10
+    {"log10",  bcdlog10,      pole_at_zero,  decima_log10,
      "log10(x, /)\n--\n\nThe common logarithm of x (exact for powers of ten). x = 0: DivisionByZero;\n"
      "x < 0: InvalidOperation."},
     {"sin",    bcdsin,        no_pole,       decima_sin,
@@ -119,7 +119,7 @@ inline constexpr UnaryRow kUnaryRows[] = {
 // The functions of two arguments.
 inline constexpr BinaryRow kBinaryRows[] = {
 //   name         libdecima      conditions     decima_cr
-    {"pow",       bcdpow,        pole_of_power, nullptr,  // twin not landed: decima_pow
+    {"pow",       bcdpow,        pole_of_power, decima_pow,
      "pow(x, y, /)\n--\n\nx to the power y, exact whenever the power is representable. x = 0 with\n"
      "y < 0: DivisionByZero; x < 0 with y not an integer: InvalidOperation."},
     {"hypot",     bcdhypot,      no_pole2,      decima_hypot,
@@ -142,9 +142,9 @@ inline constexpr BinaryRow kMultiply = {"*", bcdmul, no_pole2, decima_mul, nullp
 inline constexpr BinaryRow kDivide = {"/", bcddiv, pole_of_quotient, decima_div, nullptr};
 // x ** n for an int n: the power by squaring under ROUND_LIBRARY.
 inline constexpr BinaryRow kIntegerPower = {"**", library_integer_power, integer_power_conditions,
-                                            nullptr,  // twin not landed: decima_pow
+                                            decima_pow,
                                             nullptr};
-inline constexpr BinaryRow kPower = {"**", bcdpow, pole_of_power, nullptr,  // twin not landed: decima_pow
+inline constexpr BinaryRow kPower = {"**", bcdpow, pole_of_power, decima_pow,
                                      nullptr};
 // clang-format on
 
