@@ -12,6 +12,7 @@
 
 #include "bcd_text.h"
 #include "decima/decimal.hpp"
+#include "decima/iostream.hpp"
 
 namespace decima_cxx_test {
 

@@ -1,5 +1,6 @@
 #include <decima/decimal.hpp>
-#include <decima/fmt.hpp>  // fmt::formatter<decima::Decimal>
+#include <decima/fmt.hpp>       // fmt::formatter<decima::Decimal>
+#include <decima/iostream.hpp>  // std::cout << x
 
 #include <iostream>
 #include <string_view>

@@ -74,9 +74,10 @@ inline ParseResult parse_in_mode(const char* first, const char* last, rounding m
         bcdnum value{};
         const int bits = decima_from_chars(first, last, &value, static_cast<decima_rounding>(mode), &end);
         if ((bits & (DECIMA_NO_NUMBER | DECIMA_INVALID)) != 0) return r;
-        if ((bits & (DECIMA_OVERFLOW | DECIMA_UNDERFLOW)) != 0) {
-            return {end, std::errc::result_out_of_range, bcdnum{}, (bits & DECIMA_UNDERFLOW) != 0};
-        }
+        // Beyond the range: above it, or below it and rounded to zero (a
+        // value that rounds to +-1E-9999 is that value).
+        const bool tiny = (bits & DECIMA_UNDERFLOW) != 0 && is_zero_record(value);
+        if ((bits & DECIMA_OVERFLOW) != 0 || tiny) return {end, std::errc::result_out_of_range, bcdnum{}, tiny};
         r = {end, std::errc{}, value, false, (bits & (DECIMA_BELOW | DECIMA_ABOVE)) != 0};
     }
     if (r.ec == std::errc{} && r.rounded) environment().raised |= condition::inexact;
@@ -112,9 +113,8 @@ public:
     // sign, digits with at most one point, optional exponent; more than 58
     // significant digits rounded in the thread's mode). Throws
     // std::invalid_argument when text is not exactly one number (no blanks
-    // around it), std::out_of_range when it lies beyond the range (its
-    // rounded magnitude above 9.99...9E+9999, or non-zero and below
-    // 1E-9999).
+    // around it), std::out_of_range when it lies beyond the range (as
+    // from_chars says).
     explicit Decimal(std::string_view text) {
         const char* end = text.data() + text.size();
         const detail::ParseResult r = detail::parse_in_mode(text.data(), end);
@@ -268,9 +268,10 @@ static_assert(std::is_standard_layout_v<Decimal>, "a Decimal array is an array o
 // of any length is read safely. Returns {past the number, errc{}} and sets
 // out; or leaves out unchanged and returns {first, errc::invalid_argument}
 // when there is no number, or {past the number, errc::result_out_of_range}
-// when it lies beyond the range (its rounded magnitude above
-// 9.99...9E+9999, or non-zero and below 1E-9999). No allocation, no
-// exception; reads nothing outside [first, last).
+// when it lies beyond the range: its magnitude rounds (in the mode, to 58
+// digits) above 9.99...9E+9999, or a non-zero value rounds to zero below
+// 1E-9999. No allocation, no exception; reads nothing outside [first,
+// last).
 inline std::from_chars_result from_chars(const char* first, const char* last, Decimal& out) noexcept {
     const detail::ParseResult r = detail::parse_in_mode(first, last);
     if (r.ec == std::errc{}) out = Decimal(r.value);
