@@ -29,20 +29,6 @@ namespace decima {
 
 namespace detail {
 
-// c[0] + c[1] x + ... + c[n] x^n by bcdpoly, an overflow where no operand
-// carried BCD_OVF.
-inline Decimal library_poly(const Decimal& x, std::span<const Decimal> coefficients) {
-    bcdnum r{};
-    // Decimal is standard-layout with its record as only member: an array of
-    // Decimal is laid out as the array of records bcdpoly reads.
-    bcdpoly(reinterpret_cast<const bcdnum*>(coefficients.data()), &x.record(), &r,
-            static_cast<int>(coefficients.size()) - 1);
-    bool operands_overflow = x.is_overflow();
-    for (const Decimal& c : coefficients) operands_overflow = operands_overflow || c.is_overflow();
-    report(conditions_of_bits(library_bits(r, operands_overflow, false)), "poly");
-    return Decimal(r);
-}
-
 // An operation of the layer's own on one record, with its bits reported.
 template <class Operation>
 Decimal exact_call(const char* name, Operation operation) {
@@ -450,7 +436,15 @@ Decimal pow(const Decimal& x, I n) {
 // decima_cr has no polynomial), n = size - 1; no coefficient gives zero.
 // At most INT_MAX + 1 coefficients.
 inline Decimal poly(const Decimal& x, std::span<const Decimal> coefficients) {
-    return detail::library_poly(x, coefficients);
+    bcdnum r{};
+    // Decimal is standard-layout with its record as only member: an array of
+    // Decimal is laid out as the array of records bcdpoly reads.
+    bcdpoly(reinterpret_cast<const bcdnum*>(coefficients.data()), &x.record(), &r,
+            static_cast<int>(coefficients.size()) - 1);
+    bool operands_overflow = x.is_overflow();
+    for (const Decimal& c : coefficients) operands_overflow = operands_overflow || c.is_overflow();
+    detail::report(detail::conditions_of_bits(detail::library_bits(r, operands_overflow, false)), "poly");
+    return Decimal(r);
 }
 // sqrt(x^2 + y^2), without overflow of the squares.
 inline Decimal hypot(const Decimal& x, const Decimal& y) {
