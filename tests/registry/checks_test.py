@@ -62,7 +62,7 @@ FAULTS = [
     ("a function left out", edited("bcdlgamma", None), {"decima.h", "reference", "bench"}),
     ("a data record left out", edited("kpi", None), {"decima.h", "reference"}),
     ("a data record made a function", edited("kpi", "kpi 19 func unary cxx=- calc=- # none"),
-     {"decima.h", "reference", "bench"}),
+     {"decima.h", "reference", "cxx", "bench"}),
     ("a misnamed export", edited("bcdsqrt", "bcdsqr 35 func unary cxx=sqrt calc=sqrt"),
      {"decima.h", "reference", "cxx", "bench"}),
     ("a wrong C++ wrapper", edited("bcdsqrt", "bcdsqrt 35 func unary cxx=exp calc=sqrt"), {"cxx", "calc"}),
