@@ -14,6 +14,11 @@
 #include "decima/decimal.hpp"
 #include "decima/iostream.hpp"
 
+// GoogleTest shows a Decimal with every digit.
+namespace decima {
+inline void PrintTo(const Decimal& x, std::ostream* os) { *os << to_string(x); }
+}  // namespace decima
+
 namespace decima_cxx_test {
 
 using decima::Decimal;
