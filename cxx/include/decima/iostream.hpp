@@ -39,7 +39,8 @@ inline bool put_layout(std::streambuf& buffer, const Layout& text, std::streamsi
     char chunk[256];
     std::size_t used = 0;
     auto flush = [&] {
-        if (ok && used != 0) ok = buffer.sputn(chunk, static_cast<std::streamsize>(used)) == static_cast<std::streamsize>(used);
+        const auto n = static_cast<std::streamsize>(used);
+        if (ok && used != 0) ok = buffer.sputn(chunk, n) == n;
         used = 0;
     };
     auto put = [&](char c) {
