@@ -46,13 +46,15 @@
 #if defined(__cpp_lib_format) || defined(DECIMA_STD_FORMAT)
 #if !__has_include(<format>)
 #error "DECIMA_STD_FORMAT is defined, but this standard library has no <format>"
-#endif
+#else
 #include <format>
 #include <memory>
 #if defined(_LIBCPP_VERSION) && defined(_LIBCPP_HAS_NO_INCOMPLETE_FORMAT)
 #error "DECIMA_STD_FORMAT is defined, but this libc++ keeps std::format behind -fexperimental-library"
-#endif
+#else
 #define DECIMA_HAS_STD_FORMATTER 1
+#endif
+#endif
 #elif defined(_LIBCPP_VERSION) && __has_include(<format>)
 #include <version>
 #if !defined(_LIBCPP_HAS_NO_INCOMPLETE_FORMAT)
