@@ -57,12 +57,12 @@ def read_text(content):
 # (what is broken, the edited registry, the places whose check must fail;
 # None: the registry itself is rejected)
 FAULTS = [
-    ("a function's shape", edited("bcdadd", "bcdadd 28 func unary cxx=operator+ calc=operator+"),
+    ("a function's shape", edited("bcdadd", "bcdadd 28 func unary cxx=add calc=operator+"),
      {"decima.h", "reference"}),
     ("a function left out", edited("bcdlgamma", None), {"decima.h", "reference", "bench"}),
     ("a data record left out", edited("kpi", None), {"decima.h", "reference"}),
     ("a data record made a function", edited("kpi", "kpi 19 func unary cxx=- calc=- # none"),
-     {"decima.h", "reference", "bench"}),
+     {"decima.h", "reference", "cxx", "bench"}),
     ("a misnamed export", edited("bcdsqrt", "bcdsqr 35 func unary cxx=sqrt calc=sqrt"),
      {"decima.h", "reference", "cxx", "bench"}),
     ("a wrong C++ wrapper", edited("bcdsqrt", "bcdsqrt 35 func unary cxx=exp calc=sqrt"), {"cxx", "calc"}),
@@ -73,7 +73,7 @@ FAULTS = [
     ("no C++ attribute", edited("bcdsin", "bcdsin 9 func unary calc=sin"), {"cxx", "calc"}),
     ("a builtin that does not exist", edited("bcdsin", "bcdsin 9 func unary cxx=sin calc=sine"), {"calc"}),
     ("a builtin of another function", edited("bcdsin", "bcdsin 9 func unary cxx=sin calc=cos"), {"calc"}),
-    ("an operator the evaluator lacks", edited("bcdmul", "bcdmul 71 func binary cxx=operator* calc=operator%"),
+    ("an operator the evaluator lacks", edited("bcdmul", "bcdmul 71 func binary cxx=mul calc=operator%"),
      {"calc"}),
     ("no calculator attribute", edited("bcdsin", "bcdsin 9 func unary cxx=sin"), {"calc"}),
     ("two functions out of order", swapped("bcdsin", "bcdcos"), {"bench"}),

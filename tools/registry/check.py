@@ -8,6 +8,8 @@ export file (the registry, tools/registry/registry.py).
     check.py cxx EXPORTS HEADER...
         The C++ layer (its headers) calls each function export from the
         function its cxx= attribute names, and none marked cxx=-.
+    check.py cxx-twins EXPORTS HEADER...
+        The C++ layer calls every function export of decima_cr (cr/exports).
     check.py calc EXPORTS BUILTINS EVALUATOR
         The calculator offers each function export as its calc= attribute
         says (a builtin that calls the C++ wrapper, or an operator).
@@ -39,6 +41,9 @@ def main():
     p = sub.add_parser("cxx")
     p.add_argument("exports")
     p.add_argument("headers", nargs="+")
+    p = sub.add_parser("cxx-twins")
+    p.add_argument("exports")
+    p.add_argument("headers", nargs="+")
     p = sub.add_parser("calc")
     p.add_argument("exports")
     p.add_argument("builtins")
@@ -58,6 +63,9 @@ def main():
     elif args.place == "cxx":
         where = "the C++ layer"
         problems = checks.check_cxx(entries, [read(h) for h in args.headers])
+    elif args.place == "cxx-twins":
+        where = "the C++ layer"
+        problems = checks.check_cxx_twins(entries, [read(h) for h in args.headers])
     elif args.place == "calc":
         where = registry.display(args.builtins)
         problems = checks.check_calc(entries, read(args.builtins), read(args.evaluator))

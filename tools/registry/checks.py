@@ -139,6 +139,19 @@ def check_cxx(entries, texts):
     return problems
 
 
+def check_cxx_twins(entries, texts):
+    """Each function export of decima_cr (its export file's entries) is
+    called by a function of the C++ layer (texts: its headers): a twin that
+    decima_cr gains is one row of the layer's table of twins."""
+    bodies = [b for t in texts for b in function_bodies(t)]
+    problems = []
+    for e in registry.functions(entries):
+        if not any(_calls(b, e.name) for _, b in bodies):
+            problems.append(f"{e.name}: no function of the C++ layer calls it (a row of detail/twins.hpp, "
+                            "or a cr:: function)")
+    return problems
+
+
 def calculator_builtins(text):
     """{builtin name: name of the function that implements it} from the
     calculator's table of functions."""
