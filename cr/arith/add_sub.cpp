@@ -1,7 +1,7 @@
 // decima_add, decima_sub: the exact sum of the two records, rounded once.
 //
 // The fast path adds the packed mantissas in a window of 64 digits
-// (fast/aligned_sum.h), any distance of the exponents apart; it declines
+// (fast/aligned_sum.h, four_word_sum), any distance of the exponents apart; it declines
 // zero operands and the edges of the range. The general path forms the sum
 // by rounded_sum (exact/decimal.h): exactly when the exponents lie within
 // about 60 digits of each other, otherwise with the smaller addend replaced
@@ -27,7 +27,9 @@ int fast_sum(const bcdnum* a, const bcdnum* b, bool subtract, bcdnum* r, decima_
         return settled<Fallback>(fast::kDeclined, general);
     }
     fast::KeptDigits v;
-    if (!fast::mantissa_sum(x, x.negative, y, y.negative != subtract, v)) {
+    const fast::Term p{x.negative, x.exponent, x.digits, false};
+    const fast::Term q{y.negative != subtract, y.exponent, y.digits, false};
+    if (!fast::four_word_sum(p, q, v)) {
         write_zero(r);
         return 0;
     }

@@ -19,6 +19,17 @@ namespace decima::internal::cr {
 // The product's window has position 0 at the exponent ea + eb + 1 (its
 // digit 127 stands for 10^(ea + eb + 1)), its leading digit at position 0 or
 // 1; c's window has its leading digit at position 0, exponent ec.
+//
+// Most calls need only the product's first 64 digits, the rest of it as a
+// fraction (four_word_sum): with its leading digit moved to position 0
+// (exponent tp) and d = ec - tp, the rest of the product lies below every
+// digit of c that matters when c is the larger by two places or more (d >=
+// 2, the product moved down and its fraction growing), when c moves down
+// two to six places (-6 <= d <= -2: c still inside the 64 positions and the
+// product the larger by two places), and, for like signs (no
+// cancellation), when the two lie within a place (-1 <= d <= 1). Otherwise
+// (c reaching into the product's last 64 digits, or a difference of terms
+// within a place) the whole product takes part, in windows of 128 digits.
 namespace {
 
 template <bool Fallback>
@@ -32,8 +43,36 @@ int fast_path(const bcdnum* a, const bcdnum* b, const bcdnum* c, bcdnum* r, deci
     }
     uint64_t p[8];
     fast::mantissa_product(x.digits, y.digits, p);
+    const bool product_negative = x.negative != y.negative;
+    {
+        const uint64_t top_limbs[4] = {p[7], p[6], p[5], p[4]};
+        limb::PackedDigits top = limb::words_of_values(top_limbs);
+        int64_t tp = int64_t{x.exponent} + y.exponent + 1;
+        uint64_t rest = p[2] | p[1] | p[0];
+        if (p[7] < limb::kBase16 / 10) {
+            // Up one place: the next digit (p[3]'s first) enters at position 63.
+            const uint64_t digit = p[3] / (limb::kBase16 / 10);
+            top = limb::shifted_left(top, 1);
+            top.w[3] |= digit;
+            rest |= p[3] - digit * (limb::kBase16 / 10);
+            --tp;
+        } else {
+            rest |= p[3];
+        }
+        const int64_t d = z.exponent - tp;
+        if (d >= 2 || (d >= -6 && d <= -2) || (d >= -1 && product_negative == z.negative)) {
+            const fast::Term product{product_negative, tp, top, rest != 0};
+            const fast::Term addend{z.negative, z.exponent, z.digits, false};
+            fast::KeptDigits v;
+            if (!fast::four_word_sum(product, addend, v)) {
+                write_zero(r);
+                return 0;
+            }
+            return settled<Fallback>(fast::round_and_pack(r, v, mode), general);
+        }
+    }
     using Addend = fast::Addend<8>;
-    const Addend product{x.negative != y.negative, int64_t{x.exponent} + y.exponent + 1, fast::window_of_product(p)};
+    const Addend product{product_negative, int64_t{x.exponent} + y.exponent + 1, fast::window_of_product(p)};
     const Addend addend{z.negative, z.exponent, fast::window_of<8>(z.digits)};
     fast::KeptDigits v;
     if (!fast::aligned_sum(product, addend, v)) {

@@ -122,19 +122,37 @@ constexpr bool aligned_sum(const Addend<W>& x, const Addend<W>& y, KeptDigits& v
     return true;
 }
 
-// x + y for two records' mantissas (a window of four words, 64 positions,
-// each leading digit at position 0): the same steps as window_sum and
-// aligned_sum, on the substrate's four-word digit operations, with the
-// values in locals. A loss needs a move of at least 7 places (positions
-// 58..63 are zero).
-DECIMA_ALWAYS_INLINE constexpr bool mantissa_sum(const Unpacked& first, bool first_negative, const Unpacked& second,
-                                                 bool second_negative, KeptDigits& v) {
+// An addend of a four-word sum: (-1)^negative (D + f) 10^(exponent - 63)
+// for the 64-digit integer D of its packed digits (its leading digit at
+// position 0) and a fraction f in [0, 1), non-zero exactly when `beyond`.
+struct Term {
+    bool negative;
+    int64_t exponent;  // of position 0
+    limb::PackedDigits digits;
+    bool beyond;
+};
+
+// x + y for two terms in windows of four words: the steps of window_sum and
+// aligned_sum on the substrate's four-word digit operations, with the values
+// in locals. The term of the higher exponent stays, the other moves down
+// k places, its fraction growing by the digits moved out.
+//
+// Precondition: where the signs differ and a term has a non-zero fraction
+// (its own, or the moved term's after the move), the moved term is below
+// 10^62 after the move (it moved at least two places: a record's mantissa,
+// whose last six positions are zero, loses a digit only after seven).
+// Then |x| exceeds |y| by at least 0.9 10^63 units: the difference keeps its
+// leading digit at position 0 or 1, and
+//   a fraction d of the moved term: |x + y| = X - Y' - d, whose floor is
+//       X - Y' - 1, the fraction 1 - d sticking;
+//   a fraction f of the staying term: |x + y| = X - Y' + f, the floor X - Y'.
+// Moving the difference up one place brings in one unknown digit at the
+// end, which the sticky bit stands for.
+DECIMA_ALWAYS_INLINE constexpr bool four_word_sum(const Term& first, const Term& second, KeptDigits& v) {
     const bool swap = first.exponent < second.exponent;
-    const Unpacked& x = swap ? second : first;
-    const Unpacked& y = swap ? first : second;
-    const bool x_negative = swap ? second_negative : first_negative;
-    const bool y_negative = swap ? first_negative : second_negative;
-    const int k = x.exponent - y.exponent;
+    const Term& x = swap ? second : first;
+    const Term& y = swap ? first : second;
+    const int64_t k = x.exponent - y.exponent;
     limb::PackedDigits s = x.digits;
     limb::PackedDigits moved = y.digits;
     bool lost = false;
@@ -142,13 +160,15 @@ DECIMA_ALWAYS_INLINE constexpr bool mantissa_sum(const Unpacked& first, bool fir
         lost = true;
         moved = limb::PackedDigits{};
     } else {
-        moved = limb::shifted_right_losing(moved, k, lost);
+        moved = limb::shifted_right_losing(moved, static_cast<int>(k), lost);
     }
+    lost = lost || y.beyond;
+    bool beyond = lost || x.beyond;
     int64_t lead = x.exponent;
-    bool negative = x_negative;
-    if (x_negative == y_negative) {
+    bool negative = x.negative;
+    if (x.negative == y.negative) {
         if (limb::add_digits(s, moved) != 0) {
-            lost = lost || (s.w[3] & 0xF) != 0;
+            beyond = beyond || (s.w[3] & 0xF) != 0;
             s = limb::shifted_right_one(s);
             s.w[0] |= uint64_t{1} << 60;
             ++lead;
@@ -158,19 +178,21 @@ DECIMA_ALWAYS_INLINE constexpr bool mantissa_sum(const Unpacked& first, bool fir
                        : moved.w[1] != s.w[1] ? moved.w[1] > s.w[1]
                        : moved.w[2] != s.w[2] ? moved.w[2] > s.w[2]
                                               : moved.w[3] > s.w[3])) {
+            // Both exact here (the precondition): the larger goes first.
             const limb::PackedDigits t = s;
             s = moved;
             moved = t;
-            negative = y_negative;
+            negative = y.negative;
         }
         limb::sub_digits(s, moved);
         if (lost) {
             uint64_t borrow = 1;
             for (int i = 3; i >= 0 && borrow != 0; --i) s.w[i] = limb::packed::sub_word(s.w[i], 0, borrow);
-        } else if ((s.w[0] | s.w[1] | s.w[2] | s.w[3]) == 0) {
+        } else if (!beyond && (s.w[0] | s.w[1] | s.w[2] | s.w[3]) == 0) {
             return false;
         }
         const int zeros = limb::leading_zero_digits(s);
+        assert(!beyond || zeros <= 1);
         if (zeros != 0) {
             s = limb::shifted_left(s, zeros);
             lead -= zeros;
@@ -179,7 +201,7 @@ DECIMA_ALWAYS_INLINE constexpr bool mantissa_sum(const Unpacked& first, bool fir
     v.negative = negative;
     v.lead = lead;
     v.kept = s;
-    take_tail(s, lost, v);
+    take_tail(s, beyond, v);
     return true;
 }
 

@@ -60,6 +60,15 @@ IntegerRoot integer_root(const uint32_t* y) {
         const uint64_t dh = 200 * t1 + (j >= 2 ? 2 * uint64_t{root.chunks[1]} / 1000000 : 0);
         uint64_t t = xh / dh;
         if (t >= kChunk) t = kChunk - 1;
+        if (j == 7 && t % 100000 >= 2) {
+            // The last chunk's estimate is the chunk or one more; ending in
+            // 2 or more units of 10^5 either way, its first three digits
+            // (T's digits 56..58) stand and the digits after them are not
+            // all zero.
+            root.chunks[7] = static_cast<uint32_t>(t);
+            root.inexact = true;
+            return root;
+        }
         // X -= (D + t) t: 2 t_i t at limb j + 1 + i, t^2 at limb 2j + 1.
         uint64_t owed = take(r[2 * j + 1], t * t);
         for (int i = j - 1; i >= 0; --i) owed = take(r[j + 1 + i], twice[i] * t + owed);

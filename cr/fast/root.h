@@ -40,6 +40,13 @@ struct IntegerRoot {
 // 1.1 10^-9, so t' <= t + 1; for the first, below 5.1 10^-8, so t' <= t + 5.
 // X - (D + t') t' formed limb by limb shows by its borrow that t' is too
 // large; each step back adds D + 2 t' - 1.
+//
+// Only T's first 59 digits and whether anything follows them are read, so
+// the last chunk's estimate t' (the chunk or one more) decides alone when
+// t' mod 10^5 >= 2: the chunk, t' or t' - 1, then has the same first three
+// digits, and its last five are not all zero. chunks[7] is then t' and
+// inexact is set; the subtraction runs only for the few estimates that end
+// in 0 or 1 units of 10^5.
 IntegerRoot integer_root(const uint32_t* y);
 
 }  // namespace decima::internal::cr::fast
