@@ -128,8 +128,8 @@ void print_tables(const std::vector<Row>& rows) {
     std::printf("| pool | values | entries | seed |\n|---|---|---|---|\n");
     for (const PoolRule& rule : kPoolRules) {
         std::string entries = rule.extra == 0 ? "one per operand" : "one per operand, and " + std::to_string(rule.extra);
-        std::printf("| %s | %s | %s | %llu |\n", rule.name, cell(describe(rule)).c_str(), entries.c_str(),
-                    static_cast<unsigned long long>(rule.seed));
+        const std::string seed = rule.draw == Draw::fixed ? "—" : std::to_string(rule.seed);
+        std::printf("| %s | %s | %s | %s |\n", rule.name, cell(describe(rule)).c_str(), entries.c_str(), seed.c_str());
     }
     std::printf("| round_digits | n uniform in %d..%d | one per operand | %llu |\n\n", kRoundMinDigits, kRoundMaxDigits,
                 static_cast<unsigned long long>(kRoundDigitsSeed));

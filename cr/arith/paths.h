@@ -46,6 +46,16 @@ int general_sqrt(const bcdnum* a, bcdnum* r, decima_rounding mode);
 int fast_hypot(const bcdnum* a, const bcdnum* b, bcdnum* r, decima_rounding mode);
 int general_hypot(const bcdnum* a, const bcdnum* b, bcdnum* r, decima_rounding mode);
 
+int fast_round(const bcdnum* a, bcdnum* r, int n, decima_rounding mode);
+int general_round(const bcdnum* a, bcdnum* r, int n, decima_rounding mode);
+
+// decima_cmp's order (-1, 0, +1; DECIMA_INVALID) by both paths; the fast
+// one returns kOrderDeclined (not kDeclined, which is an order) for what it
+// leaves to the general one.
+inline constexpr int kOrderDeclined = 2;
+int fast_cmp(const bcdnum* a, const bcdnum* b);
+int general_cmp(const bcdnum* a, const bcdnum* b);
+
 }  // namespace decima::internal::cr
 
 #endif

@@ -39,6 +39,24 @@ struct KeptDigits {
 // even; in the directed modes whenever the value is inexact and the mode
 // points away from zero for its sign. Adding the unit to 99...9 carries out
 // of position 0: the result is 1 followed by zeros, one place up.
+// Whether an inexact value's magnitude goes up by one unit of its last kept
+// digit (odd: that digit is odd), by the rule above.
+constexpr bool rounds_up(decima_rounding mode, bool negative, int next, bool sticky, bool odd) {
+    switch (mode) {
+        case DECIMA_NEAREST_EVEN:
+            return next > 5 || (next == 5 && (sticky || odd));
+        case DECIMA_NEAREST_AWAY:
+            return next >= 5;
+        case DECIMA_TOWARD_ZERO:
+            return false;
+        case DECIMA_UPWARD:
+            return !negative;
+        case DECIMA_DOWNWARD:
+            return negative;
+    }
+    return false;
+}
+
 inline int round_and_pack(bcdnum* r, const KeptDigits& v, decima_rounding mode) {
     if (v.lead < -kMaxExponent) return kDeclined;
     uint64_t w0 = v.kept.w[0], w1 = v.kept.w[1], w2 = v.kept.w[2];

@@ -74,6 +74,7 @@ using ::decima::internal::add_digits;
 using ::decima::internal::digit_at;
 using ::decima::internal::digits_from;
 using ::decima::internal::first_digits;
+using ::decima::internal::increment_at;
 using ::decima::internal::leading_zero_digits;
 using ::decima::internal::shifted_left;
 using ::decima::internal::shifted_right;

@@ -136,7 +136,7 @@ public:
     int below(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
 
 private:
-    unsigned char extra_flags() { return below(8) == 0 ? static_cast<unsigned char>(0x10 << below(4)) : 0; }
+    unsigned char extra_flags() { return static_cast<unsigned char>(below(8) == 0 ? 0x10 << below(4) : 0); }
 
     static std::string digits_of(const bcdnum& x) {
         std::string s;
@@ -274,6 +274,34 @@ TEST(CrFastPaths, RootsAgreeWithTheGeneralPath) {
     expect_mostly_answered("hypot", hypot);
 }
 
+TEST(CrFastPaths, RoundingAndOrderAgreeWithTheGeneralPath) {
+    Operands ops(decima_test::sweep_seed(75));
+    Tally round, cmp;
+    const long n = decima_test::sweep_count(10000);
+    for (long i = 0; i < n; ++i) {
+        const bcdnum x = ops.any();
+        const int digits = 1 + ops.below(60);
+        const bcdnum* one[] = {&x};
+        compare_paths(
+            "round", one, 1,
+            [digits](const bcdnum* const* v, bcdnum* r, decima_rounding m) { return fast_round(v[0], r, digits, m); },
+            [digits](const bcdnum* const* v, bcdnum* r, decima_rounding m) {
+                return general_round(v[0], r, digits, m);
+            },
+            round);
+        const bcdnum y = ops.below(2) == 0 ? ops.any() : ops.near(x);
+        const int fast_order = fast_cmp(&x, &y);
+        if (fast_order == kOrderDeclined) {
+            ++cmp.declined;
+        } else {
+            ++cmp.answered;
+            ASSERT_EQ(fast_order, general_cmp(&x, &y)) << show(x) << " " << show(y);
+        }
+    }
+    expect_mostly_answered("round", round);
+    expect_mostly_answered("cmp", cmp);
+}
+
 // What every fast path must leave to the general one: zero, a record that is
 // not a number, a marked record, an invalid mode.
 TEST(CrFastPaths, DeclineWhatTheGeneralPathTakes) {
@@ -298,6 +326,8 @@ TEST(CrFastPaths, DeclineWhatTheGeneralPathTakes) {
         EXPECT_EQ(fast_fma(&one, &one, x, &r, DECIMA_NEAREST_EVEN), fast::kDeclined) << what;
         EXPECT_EQ(fast_sqrt(x, &r, DECIMA_NEAREST_EVEN), fast::kDeclined) << what;
         EXPECT_EQ(fast_hypot(&one, x, &r, DECIMA_NEAREST_EVEN), fast::kDeclined) << what;
+        EXPECT_EQ(fast_round(x, &r, 20, DECIMA_NEAREST_EVEN), fast::kDeclined) << what;
+        EXPECT_EQ(fast_cmp(x, &one), kOrderDeclined) << what;
     }
     bcdnum r;
     const auto bad_mode = static_cast<decima_rounding>(5);

@@ -96,24 +96,29 @@ def time_cases(bench, args, names):
     return times
 
 
-def count_case(count, case, pools):
-    """{'decima': ..., 'mpfr': ...}: instructions per call of one case, under callgrind."""
+def callgrind_dumps(command, what):
+    """(stdout, {dump name: instructions}) of a run of command under callgrind: each client-request dump's
+    "summary", the instructions executed since the previous dump or zeroing."""
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "callgrind.out")
-        run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-                              count, case, "--pools", pools], capture_output=True, text=True)
+        run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] + command,
+                             capture_output=True, text=True)
         if run.returncode != 0:
-            fail(f"callgrind run of {case} failed:\n{run.stderr}")
-        calls = int(re.search(r"calls (\d+)", run.stdout).group(1))
+            fail(f"callgrind run of {what} failed:\n{run.stderr}")
         dumps = {}
         for name in os.listdir(tmp):
             with open(os.path.join(tmp, name)) as f:
                 text = f.read()
             trigger = re.search(r"^desc: Trigger: Client Request: (\w+)$", text, re.M)
             if trigger:
-                # "summary" is the instructions executed since the previous
-                # dump or zeroing.
                 dumps[trigger.group(1)] = int(re.search(r"^summary: (\d+)$", text, re.M).group(1))
+    return run.stdout, dumps
+
+
+def count_case(count, case, pools):
+    """{'decima': ..., 'mpfr': ...}: instructions per call of one case, under callgrind."""
+    stdout, dumps = callgrind_dumps([count, case, "--pools", pools], case)
+    calls = int(re.search(r"calls (\d+)", stdout).group(1))
     if set(dumps) != {"empty", "decima", "mpfr"}:
         fail(f"callgrind run of {case} left the dumps {sorted(dumps)}")
     return {side: (dumps[side] - dumps["empty"]) / calls for side in ("decima", "mpfr")}
@@ -139,20 +144,8 @@ def hard_cases_file():
 
 def count_hard_cases(count, function):
     """{(line, mode): decima's instructions}, {line: MPFR's}: one call each, under callgrind."""
-    with tempfile.TemporaryDirectory() as tmp:
-        out = os.path.join(tmp, "callgrind.out")
-        run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-                              count, "--hard", function, "--file", hard_cases_file()],
-                             capture_output=True, text=True)
-        if run.returncode != 0:
-            fail(f"callgrind run of the hard cases of {function} failed:\n{run.stderr}")
-        dumps = {}
-        for name in os.listdir(tmp):
-            with open(os.path.join(tmp, name)) as f:
-                text = f.read()
-            trigger = re.search(r"^desc: Trigger: Client Request: (\w+)$", text, re.M)
-            if trigger:
-                dumps[trigger.group(1)] = int(re.search(r"^summary: (\d+)$", text, re.M).group(1))
+    _, dumps = callgrind_dumps([count, "--hard", function, "--file", hard_cases_file()],
+                               f"the hard cases of {function}")
     empty = dumps.pop("empty", 0)
     decima, mpfr = {}, {}
     for name, value in dumps.items():
