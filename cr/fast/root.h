@@ -37,7 +37,7 @@ struct IntegerRoot {
 // X < (D + t + 1)(t + 1),
 //   t' < X / (D - 2 10^s) < (t + 1) (1 + (t + 1 + 2 10^s) / (D - 2 10^s)),
 // where D >= 2 10^(8j + 7): from the second chunk on the fraction is below
-// 1.1 10^-9, so t' <= t + 1; for the first, below 5.1 10^-8, so t' <= t + 5.
+// 1.1 10^-9, so t' <= t + 1; for the first, below 5.1 10^-8, so t' <= t + 6.
 // X - (D + t') t' formed limb by limb shows by its borrow that t' is too
 // large; each step back adds D + 2 t' - 1.
 //
