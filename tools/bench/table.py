@@ -62,7 +62,8 @@ def about(bench):
 
 # decima_cr's targets: instructions at most this many times MPFR's on the
 # function's pool; the slowest hard case at most HARD_TARGET times the
-# function's own figure.
+# function's own figure (for these functions; the conversions, round, fmod,
+# remainder and cmp have no target).
 CR_TARGETS = {
     **{f: 1.5 for f in ("add", "sub", "mul", "div", "sqrt", "fma", "hypot", "sin", "cos", "tan")},
     **{f: 1.0 for f in ("exp", "log", "log10", "exp10", "pow", "atan", "asin", "acos", "sinh", "cosh", "tanh",
@@ -250,8 +251,9 @@ def print_hard_table(hard, case_of, counts, times, hard_times):
         pool_ir = counts[case]["decima"] if case in counts else None
         pool_ns = times.get((case, "decima"), (None,))[0]
         ns = hard_times.get((line, mode, "decima"))
+        target = f"≤ {HARD_TARGET}" if function in CR_TARGETS else "—"
         cells = [f"decima_{function}", str(len(decima)), f"{line}, {MODE_NAMES[mode]}", figure(worst),
-                 figure(pool_ir), ratio(worst, pool_ir), f"≤ {HARD_TARGET}", figure(ns), figure(pool_ns),
+                 figure(pool_ir), ratio(worst, pool_ir), target, figure(ns), figure(pool_ns),
                  ratio(ns, pool_ns), figure(mpfr.get(line))]
         print("| " + " | ".join(cells) + " |")
     print()
@@ -339,7 +341,9 @@ def main():
     if hard:
         note += ("Hard cases: every entry of tests/cr/hard_cases.txt in every mode, one call each under callgrind; "
                  "the slowest timed on 256 copies of itself, MPFR's instructions on the same operands in MPFR_RNDN. ")
-    note += "Boost lacks the functions with a dash. " + spread_note(times)
+    if any(c[4] == "decima" for c in cases):
+        note += "Boost lacks the functions with a dash. "
+    note += spread_note(times)
     print(note)
 
 
