@@ -132,6 +132,33 @@ DECIMA_CR_API int decima_to_chars(char *first, char *last, const bcdnum *a, char
 """
 
 
+class CorrectlyRoundedBenchmarks(unittest.TestCase):
+    CASES = """\
+inline constexpr Case kCrCases[] = {
+    {"cr_add", "decima_add", Pool::general, Pool::general2, "mpfr_add", Agreement::value,
+     CR_BINARY(decima_add), MPFR_BINARY(mpfr_add)},
+#ifdef DECIMA_BENCH_HAS_decima_log
+    {"cr_log", "decima_log", Pool::positive, Pool::positive, "mpfr_log", Agreement::value,
+     CR_UNARY(decima_log), MPFR_UNARY(mpfr_log)},
+#endif
+};
+"""
+    EXPORTS = "decima_add 1 func binary_mode\n"
+
+    def test_rows_of_functions_not_exported_stand_under_their_macro(self):
+        self.assertEqual(checks.check_cr_bench(read_text(self.EXPORTS), self.CASES), [])
+        self.assertEqual(checks.check_cr_bench(read_text(self.EXPORTS + "decima_log 2 func unary_mode\n"),
+                                               self.CASES), [])
+        unguarded = self.CASES.replace("#ifdef DECIMA_BENCH_HAS_decima_log\n", "").replace("#endif\n", "")
+        self.assertEqual(len(checks.check_cr_bench(read_text(self.EXPORTS), unguarded)), 1)
+        misguarded = self.CASES.replace("HAS_decima_log", "HAS_decima_exp")
+        self.assertEqual(len(checks.check_cr_bench(read_text(self.EXPORTS), misguarded)), 1)
+        missing = read_text(self.EXPORTS + "decima_sqrt 2 func unary_mode\n")
+        self.assertEqual(checks.check_cr_bench(missing, self.CASES), ["no benchmark case for decima_sqrt"])
+        wrong_call = self.CASES.replace("CR_BINARY(decima_add)", "CR_BINARY(decima_sub)")
+        self.assertEqual(len(checks.check_cr_bench(read_text(self.EXPORTS), wrong_call)), 1)
+
+
 class CorrectlyRoundedShapes(unittest.TestCase):
     def test_a_cr_header_checks_against_its_export_file(self):
         entries = read_text(CR_EXPORTS)

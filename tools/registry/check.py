@@ -16,6 +16,9 @@ export file (the registry, tools/registry/registry.py).
     check.py bench EXPORTS CASES
         The benchmark table measures every function export, in the
         registry's order.
+    check.py cr-bench EXPORTS CASES
+        decima_cr's benchmark family measures every function export; rows
+        of functions not exported stand under their export's macro.
 
 Prints the problems and exits with 1 when there are any.
 """
@@ -51,6 +54,9 @@ def main():
     p = sub.add_parser("bench")
     p.add_argument("exports")
     p.add_argument("cases")
+    p = sub.add_parser("cr-bench")
+    p.add_argument("exports")
+    p.add_argument("cases")
     args = parser.parse_args()
 
     try:
@@ -69,9 +75,12 @@ def main():
     elif args.place == "calc":
         where = registry.display(args.builtins)
         problems = checks.check_calc(entries, read(args.builtins), read(args.evaluator))
-    else:
+    elif args.place == "bench":
         where = registry.display(args.cases)
         problems = checks.check_bench(entries, read(args.cases))
+    else:
+        where = registry.display(args.cases)
+        problems = checks.check_cr_bench(entries, read(args.cases))
 
     source = registry.display(args.exports)
     for problem in problems:
