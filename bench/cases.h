@@ -1,6 +1,7 @@
-// The measured functions: every export of the library beside its MPFR
-// counterpart at 193 bits, or a composition of MPFR functions where MPFR has
-// none, each on its operand pools (pools.h).
+// The measured functions of the family "decima": every export of the library
+// beside its MPFR counterpart at 193 bits, or a composition of MPFR functions
+// where MPFR has none, each on its operand pools (pools.h). Boost's side of
+// these rows is in boost_side.cpp.
 #ifndef DECIMA_BENCH_CASES_H
 #define DECIMA_BENCH_CASES_H
 
@@ -11,7 +12,7 @@
 
 namespace decima_bench {
 
-// How the check mode compares the two results of a case.
+// How the check compares a case's result with MPFR's.
 enum class Agreement : unsigned char {
     value,     // the same value to about 57 digits
     absolute,  // the same to about 57 digits of the operand (fractional parts)
@@ -19,10 +20,19 @@ enum class Agreement : unsigned char {
     rounded,   // the same value to the operand's n digits (bcdround)
     not_same,  // a comparable amount of work, not the same value (bcde2f; bcdlgamma
                // below 30, where its series is not ln Gamma)
+    order,     // the same order (order_out: decima_cmp beside mpfr_cmp)
+    binary,    // the same double to about 15 digits (double_out: decima_to_double
+               // beside mpfr_get_d)
+    text,      // the text written (text_out) reads back as the operand, to about 57
+               // digits (decima_to_chars)
 };
 
+// No pool: the third operand of a case with two.
+inline constexpr Pool kNoPool = Pool::count;
+
+// One measured function: a row of a family's table.
 struct Case {
-    const char* name;      // the benchmark's name
+    const char* name;      // the case's name, unique over all families
     const char* function;  // the export measured
     Pool a;
     Pool b;                // the second operand's pool (a again for unary functions)
@@ -30,6 +40,7 @@ struct Case {
     Agreement agreement;
     Kernel decima;
     Kernel mpfr_call;
+    Pool z = kNoPool;      // the third operand's pool (fma's addend)
 };
 
 namespace kernels {
@@ -73,7 +84,8 @@ void of_reciprocal(const Context& c, std::size_t i) {
 #define MPFR_UNARY(f) [](const Context& c, std::size_t i) { f(c.mr, c.ma + i, kernels::N); }
 #define MPFR_BINARY(f) [](const Context& c, std::size_t i) { f(c.mr, c.ma + i, c.mb + i, kernels::N); }
 
-// The one table of measured functions, in the order of the library's exports.
+// The one table of measured functions, in the order of the library's exports:
+// every function of lib/exports has a case (the test registry_benchmarks).
 inline constexpr Case kCases[] = {
     {"add", "bcdadd", Pool::general, Pool::general2, "mpfr_add", Agreement::value,
      DECIMA_BINARY(bcdadd), MPFR_BINARY(mpfr_add)},

@@ -10,10 +10,11 @@
 //               | '(' expression ')'
 //
 // Statements are separated by ';' (and by newlines inside one text). Every
-// library call's result is tested as it is made: a domain error ends the
-// statement's evaluation with an error at the call's position; an overflow
-// that no operand carried adds a warning there. Nesting is bounded by
-// kMaxDepth, so no input exhausts the stack.
+// operation runs in the thread's rounding mode and its conditions are
+// tested as it is made: invalid or pole ends the statement's evaluation with
+// an error at the operation's position; overflow and underflow add a warning
+// there (inexact, the rule, says nothing). Nesting is bounded by kMaxDepth,
+// so no input exhausts the stack.
 #ifndef DECIMA_CALC_EVALUATOR_H
 #define DECIMA_CALC_EVALUATOR_H
 
@@ -45,6 +46,7 @@ struct Diagnostic {
 struct Statement {
     enum class Kind { empty, value, assignment, error };
     Kind kind = Kind::empty;
+    std::size_t pos = 0;             // where the statement starts in the text
     decima::Decimal value;           // for value and assignment
     std::vector<Diagnostic> errors;  // one for Kind::error, else none
     std::vector<Diagnostic> warnings;

@@ -8,7 +8,7 @@ namespace decprobe {
 
 BcdFloat::BcdFloat(const bcdnum* constant) : value_{} { bcdmov(constant, &value_); }
 
-BcdFloat::BcdFloat(double value) : value_{} { dbl2bcd(&value, &value_); }
+BcdFloat::BcdFloat(double value) : value_{} { decima_records::dbl2bcd(&value, &value_); }
 
 BcdFloat sqrt(BcdFloat x) {
     BcdFloat root(&k0);
@@ -17,8 +17,8 @@ BcdFloat sqrt(BcdFloat x) {
 }
 
 std::ostream& operator<<(std::ostream& out, BcdFloat v) {
-    char sci[kSciBufferSize];
-    bcd2sci(v.record(), sci);
+    char sci[decima_records::kSciBufferSize];
+    decima_records::bcd2sci(v.record(), sci);
     return out << sci;
 }
 

@@ -11,7 +11,7 @@ constexpr int kFactorialEntries = 54;  // factr holds 0! .. 53!
 
 BcdFloat gamma(BcdFloat v) {
     BcdFloat result(&k0);
-    bcdgamma(v.record(), result.record());
+    decima_records::bcdgamma(v.record(), result.record());
     return result;
 }
 
@@ -23,7 +23,7 @@ BcdFloat factorial(int n) {
         return result;
     }
     const double argument = static_cast<double>(n) + 1.0;
-    dbl2bcd(&argument, result.record());
+    decima_records::dbl2bcd(&argument, result.record());
     bcdlgamma(result.record(), result.record());
     bcdexp(result.record(), result.record());
     return result;

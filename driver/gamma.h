@@ -1,5 +1,5 @@
 // The gamma function and the factorial of the driver's value type. Gamma
-// itself is bcdgamma of the shared gamma library.
+// itself is decima_records::bcdgamma, which the calculator shares.
 #ifndef DECPROBE_GAMMA_H
 #define DECPROBE_GAMMA_H
 

@@ -14,7 +14,7 @@ int main() {
 
     std::cout << decprobe::sqrt(pi) << std::endl;
     std::cout << decprobe::gamma(half_three) << std::endl;
-    const int n = static_cast<int>(decprobe::bcd2dbl(forty_eight.record()));
+    const int n = static_cast<int>(decima_records::bcd2dbl(forty_eight.record()));
     std::cout << decprobe::factorial(n) << std::endl;
     return 0;
 }

@@ -1,52 +1,27 @@
 #!/usr/bin/env python3
-"""Checks a shared library's interface against its export list (lib/exports
-by default, or cr/exports).
+"""Checks the shared library's interface against its export file.
 
-- the export list has unique names and unique ordinals 1..N; for libdecima
-  73 of them, 50 functions and 23 data records (--counts any: no count);
-- the public header declares exactly these names, each with its kind, with
-  the export macro DECIMA_API (--macro another);
+- the export file is well formed (tools/registry/registry.py), its ordinals
+  are exactly 1..N, and it has the given numbers of functions and data
+  exports;
+- the public header declares exactly these names, each function with the
+  signature its shape implies;
 - the shared object's dynamic symbol table defines exactly these names, and
-  its dynamic section needs nothing but libc (and the libraries named by
-  --needed) and carries a SONAME.
+  its dynamic section needs nothing but libc (and the libraries given with
+  --also-needs) and carries a SONAME.
 
-Usage: check_exports.py [--macro NAME] [--counts any] [--needed LIB]...
-                        EXPORTS HEADER LIBRARY
+Usage: check_exports.py EXPORTS HEADER LIBRARY [--functions N] [--data M]
+                        [--also-needs SONAME ...]
 """
+import argparse
+import pathlib
 import re
 import subprocess
 import sys
 
-
-def read_exports(path, counts):
-    exports = {}
-    ordinals = set()
-    for line in open(path, encoding="ascii"):
-        line = line.strip()
-        if not line or line.startswith("#"):
-            continue
-        # "name ordinal kind", and the shape in a fourth column where given.
-        name, ordinal, kind = line.split()[:3]
-        if name in exports or ordinal in ordinals:
-            sys.exit(f"duplicate export entry: {line}")
-        exports[name] = kind
-        ordinals.add(ordinal)
-    if sorted(int(o) for o in ordinals) != list(range(1, len(ordinals) + 1)):
-        sys.exit(f"ordinals are not exactly 1..{len(ordinals)}")
-    kinds = list(exports.values())
-    if counts != "any" and (kinds.count("func") != 50 or kinds.count("data") != 23):
-        sys.exit("expected 50 functions and 23 data exports")
-    return exports
-
-
-def read_header(path, macro):
-    text = open(path, encoding="ascii").read()
-    declared = {}
-    for m in re.finditer(macro + r"\s+(?:void|int)\s+(\w+)\s*\(", text):
-        declared[m.group(1)] = "func"
-    for m in re.finditer(macro + r"\s+extern\s+const\s+bcdnum\s+(\w+)", text):
-        declared[m.group(1)] = "data"
-    return declared
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "registry"))
+import checks  # noqa: E402
+import registry  # noqa: E402
 
 
 def run(*cmd):
@@ -54,43 +29,47 @@ def run(*cmd):
 
 
 def main():
-    args = sys.argv[1:]
-    macro, counts, allowed = "DECIMA_API", "", []
-    while args and args[0].startswith("--"):
-        option, value, args = args[0], args[1], args[2:]
-        if option == "--macro":
-            macro = value
-        elif option == "--counts":
-            counts = value
-        elif option == "--needed":
-            allowed.append(value)
-        else:
-            sys.exit(__doc__)
-    exports_path, header_path, library = args[:3]
-    exports = read_exports(exports_path, counts)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("exports")
+    parser.add_argument("header")
+    parser.add_argument("library")
+    parser.add_argument("--functions", type=int)
+    parser.add_argument("--data", type=int)
+    parser.add_argument("--also-needs", action="append", default=[])
+    args = parser.parse_args()
+    try:
+        entries = registry.read(args.exports)
+    except registry.RegistryError as e:
+        sys.exit(str(e))
     problems = []
 
-    declared = read_header(header_path, macro)
-    if declared != exports:
-        missing = sorted(set(exports) - set(declared))
-        extra = sorted(set(declared) - set(exports))
-        wrong = sorted(n for n in exports if n in declared and declared[n] != exports[n])
-        problems.append(f"header differs from the export list: missing {missing}, extra {extra}, kind {wrong}")
+    ordinals = sorted(e.ordinal for e in entries)
+    if ordinals != list(range(1, len(entries) + 1)):
+        problems.append(f"the ordinals are not exactly 1..{len(entries)}")
+    counts = (len(registry.functions(entries)), len(registry.data(entries)))
+    if args.functions is not None and counts[0] != args.functions:
+        problems.append(f"{counts[0]} functions registered, expected {args.functions}")
+    if args.data is not None and counts[1] != args.data:
+        problems.append(f"{counts[1]} data exports registered, expected {args.data}")
 
+    header = pathlib.Path(args.header).read_text(encoding="utf-8")
+    problems += [f"{registry.display(args.header)}: {p}" for p in checks.check_header(entries, header)]
+
+    names = {e.name for e in entries}
     defined = set()
-    for line in run("nm", "-D", "--defined-only", library).splitlines():
+    for line in run("nm", "-D", "--defined-only", args.library).splitlines():
         fields = line.split()
         if len(fields) == 3:
             defined.add(fields[2].split("@")[0])
-    if defined != set(exports):
+    if defined != names:
         problems.append(
-            f"exported symbols differ: missing {sorted(set(exports) - defined)}, "
-            f"extra {sorted(defined - set(exports))}")
+            f"exported symbols differ: missing {sorted(names - defined)}, "
+            f"extra {sorted(defined - names)}")
 
-    dynamic = run("readelf", "-d", library)
+    dynamic = run("readelf", "-d", args.library)
     needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
-    if any(not any(n.startswith(lib) for lib in ["libc.so", *allowed]) for n in needed):
-        problems.append(f"the library needs more than {' and '.join(['libc', *allowed])}: {needed}")
+    if any(not n.startswith("libc.so") and n not in args.also_needs for n in needed):
+        problems.append(f"the library needs more than libc{' and ' + ', '.join(args.also_needs) if args.also_needs else ''}: {needed}")
     if "(SONAME)" not in dynamic:
         problems.append("the library has no SONAME")
 
@@ -98,7 +77,7 @@ def main():
         print(p)
     if problems:
         sys.exit(1)
-    print(f"{len(exports)} exports checked")
+    print(f"{len(entries)} exports checked")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,11 @@
 #   tools/install-deps.sh && cmake --workflow --preset default
 #
 # Only the library and decprobe (the `decprobe` preset) need nothing but a
-# C++20 compiler and CMake.
+# C++20 compiler and CMake. python3-mpmath gives /usr/bin/python3 the mpmath
+# of the table generators; the build takes the first interpreter that imports
+# it (tools/mpmath_python.cmake), so another python3 first on PATH may bring
+# its own. python3-dev (CPython's headers), python3-venv and python3-pip build
+# and install the Python package (python/) and run its tests.
 set -eu
 
 packages="
@@ -14,9 +18,13 @@ packages="
   g++
   clang
   python3
+  python3-mpmath
+  python3-dev
+  python3-venv
+  python3-pip
   pkgconf
   libgtest-dev
-  libbenchmark-dev
+  libboost-dev
   libmpfr-dev
   libgmp-dev
   valgrind

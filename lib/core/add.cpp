@@ -1,8 +1,9 @@
+// Core routines.
 // Addition and subtraction: addcore, the only adder of the library, and the
 // exports bcdadd and bcdsub.
-#include "core.h"
+#include "core/core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -74,13 +75,12 @@ DECIMA_ALWAYS_INLINE Operand sum(const Operand& a, const Operand& b) {
 // sum is truncated to 58 digits, never rounded. The result has F's flag byte
 // (after the exchange of an oversized subtrahend) with BCD_EXPNEG
 // recomputed; an exact cancellation gives canonical zero.
+// Literal form: reference/core/add.cpp, addcore.
 Operand addcore(const Operand& a, const Operand& b) { return sum(a, b); }
 
-bcdnum addcore(const bcdnum& a, const bcdnum& b) { return encode(sum(decode(a), decode(b))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -92,5 +92,4 @@ void bcdsub(const bcdnum* a, const bcdnum* b, bcdnum* r) {
     if (!is_zero(nb)) nb.flags = static_cast<unsigned char>(nb.flags ^ BCD_NEG);
     encode_to(r, sum(decode(*a), nb));
 }
-
 }

@@ -1,7 +1,8 @@
+// Core routines.
 // Comparison: cmpcore, bcdcmp and bcdmax.
-#include "core.h"
+#include "core/core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -60,7 +61,7 @@ int decided_by_mantissas(const Operand& a, const Operand& b) {
 int compare_records(const bcdnum& a, const bcdnum& b) {
     int known = decided_by_signs(is_zero(a), a.flags, is_zero(b), b.flags);
     if (known != kUndecided) return known;
-    known = decided_by_exponents(a.flags, decoded_exponent(a), decoded_exponent(b));
+    known = decided_by_exponents(a.flags, exponent(a), exponent(b));
     return known != kUndecided ? known : decided_by_mantissas(decode(a), decode(b));
 }
 
@@ -72,6 +73,7 @@ int compare_records(const bcdnum& a, const bcdnum& b) {
 // exponents decide most comparisons, equal exponents a comparison of the
 // mantissa words (see decided_by_signs and on); KernelPath::exact forms
 // the difference every time.
+// Literal form: reference/core/compare.cpp, cmpcore.
 int cmpcore(const Operand& a, const Operand& b, KernelPath path) {
     if (path == KernelPath::exact) return sign_of_difference(a, b);
     int known = decided_by_signs(is_zero(a), a.flags, is_zero(b), b.flags);
@@ -79,11 +81,9 @@ int cmpcore(const Operand& a, const Operand& b, KernelPath path) {
     return known != kUndecided ? known : decided_by_mantissas(a, b);
 }
 
-int cmpcore(const bcdnum& a, const bcdnum& b) { return compare_records(a, b); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -94,5 +94,4 @@ void bcdmax(const bcdnum* a, const bcdnum* b, bcdnum* r) {
     const bcdnum larger = compare_records(*a, *b) == -1 ? *b : *a;
     *r = larger;
 }
-
 }

@@ -1,64 +1,50 @@
-// The core routines of the arithmetic: what every other part of the library
-// is built from. Each takes its operands by value or const reference and
-// returns its result; none keeps state between calls.
+// Core routines: the arithmetic every other part of the library is built
+// from, over decoded operands (core/operand.h). Each takes its operands by
+// const reference and returns its result; none keeps state between calls.
+// The exports decode their records, call these and encode the result once.
 //
 // Operand order follows the working registers of the design: the first
 // parameter is operand A, the second operand B. The order matters beyond the
 // mathematics: addcore keeps the flag byte of the operand it takes first,
-// mulcore builds its multiples table from A, divcore divides B by A.
+// mulcore's window splits B into its even and odd digits (the literal form
+// builds its multiples table from A), divcore divides B by A.
 #ifndef DECIMA_CORE_CORE_H
 #define DECIMA_CORE_CORE_H
 
-#include "bcd_format.h"
-#include "kernels.h"
-#include "operand.h"
+#include "core/bcd_format.h"
+#include "core/kernels.h"
+#include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // a + b, truncated to 58 digits in a 62-digit window (see add.cpp).
-bcdnum addcore(const bcdnum& a, const bcdnum& b);
+Operand addcore(const Operand& a, const Operand& b);
 
 // -1, 0 or +1 by the sign of the difference a - b formed by addcore.
-int cmpcore(const bcdnum& a, const bcdnum& b);
+int cmpcore(const Operand& a, const Operand& b, KernelPath path = KernelPath::shortcut);
 
 // a * b, rounded half up on the 59th digit; fresh flag byte.
-bcdnum mulcore(const bcdnum& a, const bcdnum& b);
+Operand mulcore(const Operand& a, const Operand& b);
 
 // dividend / divisor, rounded half up on the 59th quotient digit when the
 // first quotient digit is non-zero, truncated otherwise.
-bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend);
+Operand divcore(const Operand& divisor, const Operand& dividend);
 
 // sqrt(a), truncated; zero with BCD_ERR for a negative a.
-bcdnum sqrtcore(const bcdnum& a);
+Operand sqrtcore(const Operand& a);
 
 // Integer part of a, toward zero.
-bcdnum intcore(const bcdnum& a);
+Operand intcore(const Operand& a);
 
 // Fractional part of a, with a's sign.
-bcdnum fraccore(const bcdnum& a);
+Operand fraccore(const Operand& a);
 
 // a rounded to n significant digits, halves away from zero.
-bcdnum roundcore(const bcdnum& a, int n);
+Operand roundcore(const Operand& a, int n);
 
 // The signed decimal exponent of a as a value.
-bcdnum e2fcore(const bcdnum& a);
-
-// The same routines over decoded operands, for chains of core calls: each
-// gives exactly the operand that decoding the record routine's result gives.
-Operand addcore(const Operand& a, const Operand& b);
-int cmpcore(const Operand& a, const Operand& b, KernelPath path = KernelPath::shortcut);
-Operand mulcore(const Operand& a, const Operand& b);
-Operand divcore(const Operand& divisor, const Operand& dividend);
-Operand sqrtcore(const Operand& a);
-Operand intcore(const Operand& a);
-Operand fraccore(const Operand& a);
-Operand roundcore(const Operand& a, int n);
 Operand e2fcore(const Operand& a);
 
-// A result of magnitude 10^e or more that would not fit the exponent field:
-// kpmax or kmmax by the sign; one that falls below 10^-9999: canonical zero.
-bcdnum exponent_overflow(bool negative);
-
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -6,7 +6,9 @@
 
 #include "core/operand_literal.h"
 
-namespace decima::decoded {
+DECIMA_INTERNAL_BEGIN
+
+namespace decoded {
 
 inline constexpr Operand k0 = operand_literal("+0.000000000000000000000000000000000000000000000000000000000E+0000");
 inline constexpr Operand kp1 = operand_literal("+1.000000000000000000000000000000000000000000000000000000000E+0000");
@@ -53,6 +55,8 @@ inline constexpr Operand oddrecip[20] = {
     operand_literal("+2.564102564102564102564102564102564102564102564102564102564E-0002"),  // 1/39
 };
 
-}  // namespace decima::decoded
+}  // namespace decoded
+
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,5 +1,10 @@
-// The division kernel: divcore's 59 quotient digits by long division in
-// limbs of eight digits.
+// Core routines: the division kernel, divcore's 59 quotient digits by long
+// division in limbs of eight digits.
+//
+// Why eight digits at a time give the digit loop's quotient: that loop is
+// exact long division (first paragraph), so any exact long division gives
+// its digits; this one estimates each chunk of eight from leading digits and
+// lets the next chunk take the estimate's error over (second and third).
 //
 // What the digit loop computes. With the divisor mantissa a (10^57 <= a <
 // 10^58) and the dividend's b (b < 10^58 <= 10 a), the remainder starts as
@@ -29,17 +34,12 @@
 // exact path, always taken with KernelPath::exact). The chunks are then
 // carried into digits. Throughout, sum q_j 10^(8 (7 - j)) A + remainder =
 // b 10^62, so the carried chunks are Q.
-//
-// Bounds (no limb overflows 64 bits): |q| <= 2 10^8 + 2 and a[i] < 10^8, so
-// a limb takes at most eight products below 2 10^16; the leading limb is
-// folded into the next after each step and the second brought into
-// [0, 10^8), so Xh stays below 2.1 10^18.
-#include "bcd_format.h"
-#include "kernels.h"
-#include "limbs.h"
-#include "operand.h"
+#include "arith/kernel_limbs.h"
+#include "core/bcd_format.h"
+#include "core/kernels.h"
+#include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -94,6 +94,10 @@ DECIMA_ALWAYS_INLINE KernelDigits quotient_from_limbs(const uint32_t* a32, const
 
     // Step j: the remainder (times 10^8 after the first step) is x[j-1 ..
     // j+7], nothing above x[j-1]; the divisor is aligned with x[j .. j+7].
+    // No limb overflows 64 bits: |q| <= 2 10^8 + 2 and a[i] < 10^8, so a
+    // limb takes at most eight products below 2 10^16; the leading limb is
+    // folded into the next after each step and the second brought into
+    // [0, 10^8), so Xh stays below 2.1 10^18.
     int64_t q[kChunks];
 #pragma GCC unroll 8
     for (int j = 0; j < kChunks; ++j) {
@@ -160,14 +164,15 @@ DECIMA_ALWAYS_INLINE KernelDigits quotient_from_limbs(const uint32_t* a32, const
     }
     const PackedDigits c = words_of_half_values(halves);  // the chunks' digits, eight a half word
     // Three digits of q[0], then the chunks of eight, from the top nibble.
-    PackedDigits digits{{c.w[0] << 20 | c.w[1] >> 44, c.w[1] << 20 | c.w[2] >> 44, c.w[2] << 20 | c.w[3] >> 44,
-                         c.w[3] << 20}};
+    PackedDigits digits{
+        {c.w[0] << 20 | c.w[1] >> 44, c.w[1] << 20 | c.w[2] >> 44, c.w[2] << 20 | c.w[3] >> 44, c.w[3] << 20}};
     if (adjust == 1) digits = shifted_left(digits, 1);
     return {first_digits(digits, kDigits), adjust};
 }
 
 }  // namespace
 
+// Literal form: reference/core/divide.cpp, divcore (its digit loop).
 KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividend, KernelPath path) {
     PackedDigits a_digits = decimal_digits(divisor);
     const PackedDigits b_digits = decimal_digits(dividend);
@@ -185,7 +190,7 @@ KernelDigits div_kernel(const PackedDigits& divisor, const PackedDigits& dividen
 
     Limbs8::limb a32[8], b32[8];
     Limbs8::load(shifted_right(a_digits, 2), a32);  // a 10^4
-    Limbs8::load(b_digits, b32);                          // b 10^6
+    Limbs8::load(b_digits, b32);                    // b 10^6
     const KernelDigits q = quotient_from_limbs(a32, b32, path);
     return {q.digits, q.adjust - adjust_lead};
 }
@@ -194,4 +199,4 @@ KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPa
     return quotient_from_limbs(a32, b32, path);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,8 +1,9 @@
+// Core routines.
 // Division: divcore and bcddiv.
-#include "core.h"
-#include "kernels.h"
+#include "core/core.h"
+#include "core/kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // divcore: dividend / divisor by exact decimal long division.
 // Each of the 59 quotient digits is the largest multiple of the divisor
@@ -16,6 +17,7 @@ namespace decima {
 //   dividend zero                             canonical zero
 //   quotient of magnitude 1E+10000 or more    kpmax / kmmax (BCD_OVF) by sign
 //   quotient below 1E-9999                    canonical zero
+// Literal form: reference/core/divide.cpp, divcore.
 Operand divcore(const Operand& divisor, const Operand& dividend) {
     if (is_zero(divisor)) {
         Operand r = saturated_operand(false);
@@ -28,11 +30,8 @@ Operand divcore(const Operand& divisor, const Operand& dividend) {
     return finished(flags, dividend.exponent - divisor.exponent - q.adjust, q.digits);
 }
 
-bcdnum divcore(const bcdnum& divisor, const bcdnum& dividend) { return encode(divcore(decode(divisor), decode(dividend))); }
+DECIMA_INTERNAL_END
 
-
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcddiv(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, divcore(decode(*b), decode(*a))); }

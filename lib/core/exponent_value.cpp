@@ -1,11 +1,13 @@
+// Core routines.
 // The decimal exponent as a value: e2fcore and bcde2f.
-#include "core.h"
+#include "core/core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // e2fcore: the signed exponent of a as an integer value (zero for exponent
 // 0). Only the exponent field of a is read: the value is negative when a
 // carries BCD_EXPNEG.
+// Literal form: reference/core/exponent_value.cpp, e2fcore.
 Operand e2fcore(const Operand& a) {
     const int m = a.exponent < 0 ? -a.exponent : a.exponent;
     if (m == 0) return zero_operand();
@@ -20,14 +22,12 @@ Operand e2fcore(const Operand& a) {
 namespace {
 
 // Only the exponent field is read: the mantissa is not decoded.
-Operand exponent_only(const bcdnum& a) { return Operand{a.flags, decoded_exponent(a), {{0, 0, 0, 0}}}; }
+Operand exponent_only(const bcdnum& a) { return Operand{a.flags, exponent(a), {{0, 0, 0, 0}}}; }
 
 }  // namespace
 
-bcdnum e2fcore(const bcdnum& a) { return encode(e2fcore(exponent_only(a))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcde2f(const bcdnum* a, bcdnum* r) { encode_to(r, e2fcore(exponent_only(*a))); }

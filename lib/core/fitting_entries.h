@@ -1,12 +1,13 @@
+// Core routines.
 // How often a table entry fits into a remainder: the count of the digit
 // loops that use up an argument by subtracting table entries (the
 // exponential's R, the rotation's angle A), as greedy as the loops are.
 #ifndef DECIMA_CORE_FITTING_ENTRIES_H
 #define DECIMA_CORE_FITTING_ENTRIES_H
 
-#include "decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // entry is taken from rest as often as it fits, at most `most` times; both
 // below 10^(18 L). Returns the count.
@@ -36,6 +37,6 @@ int take_entries(DecimalLimbs<N>& rest, const DecimalLimbs<N>& entry, int w) {
     return taken;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

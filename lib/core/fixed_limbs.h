@@ -1,13 +1,14 @@
+// Core routines.
 // The coefficient tables of the digit loops in limb form: the 64 digits of a
 // fixed-point entry read as one integer (the entry in units of its last
 // digit), converted at compile time from the digit tables.
 #ifndef DECIMA_CORE_FIXED_LIMBS_H
 #define DECIMA_CORE_FIXED_LIMBS_H
 
-#include "decimal_limbs.h"
-#include "fixed64.h"
+#include "arith/decimal_limbs.h"
+#include "core/fixed64.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 using EntryLimbs = DecimalLimbs<4>;
 
@@ -17,7 +18,8 @@ consteval EntryLimbs fixed_limbs(const fixed64& f) {
     for (int i = 0; i < 64; ++i) {
         const int d = (i % 2 == 0) ? f.digits[i / 2] >> 4 : f.digits[i / 2] & 0x0F;
         const int weight = 63 - i;
-        limbs[weight / limb_arith::kLimbDigits] += static_cast<uint64_t>(d) * limb_arith::power_of_ten(weight % limb_arith::kLimbDigits);
+        limbs[weight / limb_arith::kLimbDigits] +=
+            static_cast<uint64_t>(d) * limb_arith::power_of_ten(weight % limb_arith::kLimbDigits);
     }
     return EntryLimbs::from_limbs(limbs);
 }
@@ -34,6 +36,6 @@ consteval LimbTable<K> limb_table(const fixed64 (&digits)[K]) {
     return t;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

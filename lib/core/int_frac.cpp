@@ -1,7 +1,8 @@
+// Core routines.
 // Integer part and fractional part: intcore, fraccore, bcdint, bcdfrac.
-#include "core.h"
+#include "core/core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -18,6 +19,7 @@ DECIMA_ALWAYS_INLINE Operand integer_part(const Operand& a) {
 // intcore: the integer part of a, truncated toward zero.
 // |a| < 1 gives canonical zero; otherwise a with its fraction digits cleared
 // (unchanged when the exponent is 57 or more).
+// Literal form: reference/core/int_frac.cpp, intcore.
 Operand intcore(const Operand& a) { return integer_part(a); }
 
 namespace {
@@ -42,19 +44,16 @@ DECIMA_ALWAYS_INLINE Operand fraction_part(const Operand& a) {
 // |a| < 1 returns a itself; no fraction digits (exponent 57 or more) gives
 // canonical zero. Otherwise the fraction digits are moved to the front and
 // normalised; the flag byte keeps only the sign of a.
+// Literal form: reference/core/int_frac.cpp, fraccore.
 Operand fraccore(const Operand& a) { return fraction_part(a); }
 
-bcdnum intcore(const bcdnum& a) { return encode(integer_part(decode(a))); }
-bcdnum fraccore(const bcdnum& a) { return encode(fraction_part(decode(a))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
 void bcdint(const bcdnum* a, bcdnum* r) { encode_to(r, integer_part(decode(*a))); }
 
 void bcdfrac(const bcdnum* a, bcdnum* r) { encode_to(r, fraction_part(decode(*a))); }
-
 }

@@ -1,19 +1,20 @@
-// The word-level kernels of multiplication, division and square root: pure
-// functions from mantissas to mantissas. They know nothing of flag bytes,
-// exponents or the exponent range; the core routines (mulcore, divcore,
-// sqrtcore) and the decoded operand form wrap them with those rules.
+// Core routines: the word-level kernels of multiplication, division and
+// square root, pure functions from mantissas to mantissas. They know nothing
+// of flag bytes, exponents or the exponent range; the core routines
+// (mulcore, divcore, sqrtcore) wrap them with those rules.
 //
 // A mantissa m is the integer d0 d1 ... d57 of a PackedDigits value (so
 // 10^57 <= m < 10^58 when d0 != 0). Every kernel gives, for well-formed
 // mantissas (decimal digits, d0 != 0), exactly the digits of the digit-window
-// algorithm it replaces. Other inputs (nibbles A..F, d0 = 0) still give
-// decimal digits in bounded time, without undefined behaviour.
+// algorithm of its literal form (reference/core/multiply.cpp, divide.cpp,
+// sqrt.cpp). Other inputs (nibbles A..F, d0 = 0) still give decimal digits
+// in bounded time, without undefined behaviour.
 #ifndef DECIMA_CORE_KERNELS_H
 #define DECIMA_CORE_KERNELS_H
 
-#include "packed_digits.h"
+#include "arith/packed_digits.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // The 58 digits of a result and the exponent adjustment that goes with them.
 struct KernelDigits {
@@ -51,6 +52,6 @@ KernelDigits div_kernel_limbs(const uint32_t* a32, const uint32_t* b32, KernelPa
 // odd one. The result's exponent is floor(e / 2).
 PackedDigits sqrt_kernel(const PackedDigits& m, bool odd_exponent, KernelPath path = KernelPath::shortcut);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,5 +1,10 @@
-// The multiplication kernel: the digits of mulcore's window from one exact
-// product in binary limbs.
+// Core routines: the multiplication kernel, the digits of mulcore's window
+// from one exact product in binary limbs.
+//
+// Why one product does: the window is 10 P - 9 r for the exact product P and
+// a remainder r of P's even-digit part, and rounding P itself gives the
+// window's digits except where a bracket of r decides, which the shortcut
+// reads off the product and settles with a second product about once in 250.
 //
 // What the window holds. Let a and b be the integer mantissas (digits
 // d0..d57, any of them 0..9), P = a b, and b_even the multiplier with its
@@ -29,16 +34,10 @@
 //   P < 10^115: 10 P + 5 10^57 = R0 10^58 + 10 rho, the same argument.
 // As r < 10^55, rho >= 9 10^54 settles the bracket without r; only below
 // (about one product in 250) is r formed, from a second product a b_even.
-//
-// The limbs hold a 10^6 and b 10^6, so the product is P 10^12: weight 10^70
-// (k = 58) or 10^69 (k = 57) is 10^6 or 10^5 times the unit of limb N - 1
-// of the 2N limbs, and rho >= 9 10^54 is (that limb's part below the cut)
-// >= 900. Nibbles above 9 make larger limbs, which nothing overflows; the
-// result is then decimal digits of no particular meaning.
-#include "kernels.h"
-#include "limbs.h"
+#include "arith/kernel_limbs.h"
+#include "core/kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -58,6 +57,12 @@ public:
         // p = a b 10^12; p[0] below 10^(digits - 1) means a b < 10^115.
         if (path == KernelPath::exact) return exact_window(a, b_digits, p);
 
+        // The limbs hold a 10^6 and b 10^6, so the product is P 10^12: weight
+        // 10^70 (k = 58) or 10^69 (k = 57) is 10^6 or 10^5 times the unit of
+        // limb N - 1 of the 2N limbs, and rho >= 9 10^54 is (that limb's part
+        // below the cut) >= 900. Nibbles above 9 make larger limbs, which
+        // nothing overflows; the result is then decimal digits of no
+        // particular meaning.
         const bool ten_or_more = p[0] >= kBase / 10;
         const limb cut = ten_or_more ? limb_power<L>(6) : limb_power<L>(5);
         limb& last = p[N - 1];
@@ -200,8 +205,9 @@ private:
 
 }  // namespace
 
+// Literal form: reference/core/multiply.cpp, mulcore (its digit window).
 KernelDigits mul_kernel(const PackedDigits& a, const PackedDigits& b, KernelPath path) {
     return MulKernel<WideLimbs>::run(a, b, path);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,8 +1,9 @@
+// Core routines.
 // Multiplication: mulcore and bcdmul.
-#include "core.h"
-#include "kernels.h"
+#include "core/core.h"
+#include "core/kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // mulcore: a * b, schoolbook over the multiples of a.
 // The high digits of b are summed first, the accumulator's leading 70 digits
@@ -11,6 +12,7 @@ namespace decima {
 // digits beyond position 69 are not scaled, about one product in a thousand
 // ends one unit below correct rounding (never above). Zero operands give
 // canonical zero; the flag byte is built from the two signs alone.
+// Literal form: reference/core/multiply.cpp, mulcore.
 Operand mulcore(const Operand& a, const Operand& b) {
     if (is_zero(a) || is_zero(b)) return zero_operand();
     const KernelDigits p = mul_kernel(a.digits, b.digits);
@@ -18,10 +20,8 @@ Operand mulcore(const Operand& a, const Operand& b) {
     return finished(flags, a.exponent + b.exponent + p.adjust, p.digits);
 }
 
-bcdnum mulcore(const bcdnum& a, const bcdnum& b) { return encode(mulcore(decode(a), decode(b))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdmul(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, mulcore(decode(*a), decode(*b))); }

@@ -1,33 +1,19 @@
+// Core routines.
 // The Horner form shared by the odd series of the library: the sine, the
-// tangent, and the area-tangent series of the logarithm.
+// tangent, the arctangent, and the area-tangent series of the logarithm.
 #ifndef DECIMA_CORE_ODD_SERIES_H
 #define DECIMA_CORE_ODD_SERIES_H
 
-#include "constants.h"
-#include "core.h"
-#include "decoded_constants.h"
+#include "arith/config.h"
+#include "core/core.h"
+#include "core/decoded_constants.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // r (1 + c[1] r^2 + ... + c[n-1] r^(2n-2)), n >= 2, over r^2: every product
 // by mulcore, every sum by addcore with the coefficient (or kp1, which
-// stands for c[0]) as its first operand. The values pass between the steps
-// decoded; each coefficient is decoded where it is used.
-inline Operand odd_series(const bcdnum* c, const Operand& r, int n) {
-    const Operand r2 = mulcore(r, r);
-    Operand u = mulcore(decode(c[n - 1]), r2);
-    for (int k = n - 2; k >= 1; --k) {
-        u = addcore(decode(c[k]), u);
-        u = mulcore(u, r2);
-    }
-    u = addcore(decode(kp1), u);
-    return mulcore(r, u);
-}
-
-inline bcdnum odd_series(const bcdnum* c, const bcdnum& r, int n) { return encode(odd_series(c, decode(r), n)); }
-
-// The same over a table of decoded coefficients (c[0] is not read; the
-// decoded kp1 stands for it).
+// stands for c[0]: c[0] is not read) as its first operand, over a table of
+// decoded coefficients; the values pass between the steps decoded.
 inline Operand odd_series(const Operand* c, const Operand& r, int n) {
     const Operand r2 = mulcore(r, r);
     Operand u = mulcore(c[n - 1], r2);
@@ -39,6 +25,6 @@ inline Operand odd_series(const Operand* c, const Operand& r, int n) {
     return mulcore(r, u);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,12 +1,13 @@
+// Record format.
 // Sign, flag and exponent edits of decoded operands, and reading their
 // digits: the operand counterparts of the record helpers of bcd_format.h,
 // for the routines that pass operands between their core calls.
 #ifndef DECIMA_CORE_OPERAND_VALUES_H
 #define DECIMA_CORE_OPERAND_VALUES_H
 
-#include "operand.h"
+#include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // a with BCD_NEG cleared.
 constexpr Operand magnitude(Operand a) {
@@ -69,6 +70,6 @@ constexpr Operand small_integer_operand(int v) {
     return Operand{0, count - 1, {{digits << (64 - 4 * count), 0, 0, 0}}};
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,12 +1,15 @@
+// Record format.
 // Compile-time conversion of readable digit text to records, so that the
 // library's constants and tables are written in the same scientific text form
 // that their definitions use.
 #ifndef DECIMA_CORE_RECORD_LITERAL_H
 #define DECIMA_CORE_RECORD_LITERAL_H
 
-#include "fixed64.h"
+#include "arith/config.h"
+#include "core/fixed64.h"
+#include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // Not constexpr: reaching it during constant evaluation stops the build.
 void malformed_literal();
@@ -51,6 +54,6 @@ consteval fixed64 fixed_literal(const char (&text)[N]) {
     return f;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,7 +1,8 @@
+// Core routines.
 // Rounding to a number of significant digits: roundcore and bcdround.
-#include "core.h"
+#include "core/core.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -33,12 +34,11 @@ DECIMA_ALWAYS_INLINE Operand rounded(const Operand& a, int n) {
 // past +9999 it gives kpmax or kmmax (BCD_OVF) by a's sign.
 // With n = 0 a leading digit of 5 or more gives 1E(e + 1), any other value a
 // zero mantissa with a's flag byte and exponent.
+// Literal form: reference/core/round.cpp, roundcore.
 Operand roundcore(const Operand& a, int n) { return rounded(a, n); }
 
-bcdnum roundcore(const bcdnum& a, int n) { return encode(rounded(decode(a), n)); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdround(const bcdnum* a, bcdnum* r, int n) { encode_to(r, rounded(decode(*a), n)); }

@@ -1,8 +1,9 @@
+// Core routines.
 // Sign and copy operations on whole records. They change the flag byte only,
 // and leave a zero's sign as it came except for bcdabs.
-#include "core.h"
+#include "core/core.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -15,5 +16,4 @@ void bcdchs(const bcdnum* a, bcdnum* r) { *r = is_zero(*a) ? *a : negated(*a); }
 void bcdmov(const bcdnum* a, bcdnum* r) { *r = *a; }
 
 void bcdclear(bcdnum* r) { *r = zero_record(); }
-
 }

@@ -1,8 +1,9 @@
+// Core routines.
 // Square root: sqrtcore and bcdsqrt.
-#include "core.h"
-#include "kernels.h"
+#include "core/core.h"
+#include "core/kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // sqrtcore: sqrt(a), 58 digits truncated.
 // The odd-number method applied to half the radicand: each term is the root
@@ -12,6 +13,7 @@ namespace decima {
 // exponent is floor(e / 2), the radicand taken as 10 m for odd e.
 // Zero (of either sign) gives canonical zero; a negative a gives zero with
 // BCD_ERR.
+// Literal form: reference/core/sqrt.cpp, sqrtcore.
 Operand sqrtcore(const Operand& a) {
     if (is_zero(a)) return zero_operand();
     if (is_negative(a)) return Operand{BCD_ERR, 0, {{0, 0, 0, 0}}};
@@ -22,10 +24,8 @@ Operand sqrtcore(const Operand& a) {
     return finished(0, half, root);
 }
 
-bcdnum sqrtcore(const bcdnum& a) { return encode(sqrtcore(decode(a))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdsqrt(const bcdnum* a, bcdnum* r) { encode_to(r, sqrtcore(decode(*a))); }

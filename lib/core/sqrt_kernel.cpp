@@ -1,5 +1,10 @@
-// The square-root kernel: sqrtcore's 58 truncated digits as an integer
-// square root, digit chunks of eight in limbs.
+// Core routines: the square-root kernel, sqrtcore's 58 truncated digits as
+// an integer square root, digit chunks of eight in limbs.
+//
+// Why an integer square root does: the odd-number method of the digit loop
+// gives floor(sqrt(m 10^57)) (or 10^58) for any decimal digits (first
+// paragraph), and so does any exact integer root; this one takes chunks of
+// eight digits, each estimated and corrected (second paragraph).
 //
 // What the odd-number method computes. Let u be the radicand (the mantissa
 // value d0.d1..., times ten for an odd exponent; 0 <= u < 100) and s the
@@ -39,11 +44,11 @@
 // the subtraction (the shortcut; KernelPath::exact subtracts every time).
 #include <bit>
 
-#include "bcd_format.h"
-#include "kernels.h"
-#include "limbs.h"
+#include "arith/kernel_limbs.h"
+#include "core/bcd_format.h"
+#include "core/kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -82,6 +87,7 @@ uint64_t isqrt64(uint64_t x) {
 
 }  // namespace
 
+// Literal form: reference/core/sqrt.cpp, sqrtcore (its digit loop).
 PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, KernelPath path) {
     PackedDigits m = decimal_digits(m_digits);
     // A mantissa with two leading zeros is taken with its digits moved up
@@ -150,4 +156,4 @@ PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, Kernel
     return first_digits(shifted_right(Limbs8::store(t), pairs), kDigits);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

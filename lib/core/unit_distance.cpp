@@ -1,13 +1,15 @@
+// Core routines.
 // Exact comparison with 1 and the exact 1 - |x|, on the packed words of the
 // decoded operand.
-#include "unit_distance.h"
+#include "core/unit_distance.h"
 
-#include "packed_arith.h"
+#include "arith/packed_digits.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // The first non-zero digit d_p has weight 10^(e - p); |x| = 1 exactly when
 // that weight is 1, d_p is 1 and no digit follows it.
+// Literal form: reference/core/unit_distance.cpp, compare_magnitude_with_one.
 int compare_magnitude_with_one(const Operand& x) {
     const int p = leading_zero_digits(x.digits);  // positions 58..63 are zero
     if (p >= kDigits) return -1;
@@ -17,8 +19,6 @@ int compare_magnitude_with_one(const Operand& x) {
     const PackedDigits rest = digits_from(x.digits, p + 1);
     return (rest.w[0] | rest.w[1] | rest.w[2] | rest.w[3]) != 0 ? 1 : 0;
 }
-
-int compare_magnitude_with_one(const bcdnum& x) { return compare_magnitude_with_one(decode(x)); }
 
 namespace {
 
@@ -42,6 +42,7 @@ PackedDigits complement_from_ten_power(const PackedDigits& q) {
 //   k > 1: 1 - |x| > 0.99, exponent -1; ceil(m / 10^(k-1)) is m moved k - 1
 //          places down, plus one when a non-zero digit was moved out (1 for
 //          every k > 58).
+// Literal form: reference/core/unit_distance.cpp, one_minus_magnitude.
 Operand one_minus_magnitude(const Operand& x) {
     const int k = -x.exponent;
     const PackedDigits m = decimal_digits(x.digits);
@@ -65,6 +66,4 @@ Operand one_minus_magnitude(const Operand& x) {
     return with_exponent(Operand{0, 0, complement_from_ten_power(q)}, -1);
 }
 
-bcdnum one_minus_magnitude(const bcdnum& x) { return encode(one_minus_magnitude(decode(x))); }
-
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // The decimal digits of a binary fraction, for the results of the binary
 // forms of the logarithm's and the exponential's loops.
 #ifndef DECIMA_EXPLOG_BINARY_DIGITS_H
@@ -5,11 +6,12 @@
 
 #include <stdint.h>
 
-#include "core/decimal_limbs.h"
-#include "core/packed_digits.h"
-#include "explog/binary_words.h"
+#include "arith/binary_words.h"
+#include "arith/decimal_limbs.h"
+#include "arith/digit_words.h"
+#include "arith/packed_digits.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 constexpr uint64_t kChunkBase = 10000000000000000u;  // 10^16
 
@@ -33,10 +35,10 @@ inline BinaryWords binary_value(const DecimalLimbs<4>& y) {
 // Four numbers below 10^16 as 64 packed digits.
 inline PackedDigits packed_chunks(const uint64_t (&chunks)[4]) {
     PackedDigits d;
-    for (int i = 0; i < 4; ++i) d.w[i] = limb_arith::packed16_digits(chunks[i]);
+    for (int i = 0; i < 4; ++i) d.w[i] = bcd16_digits(chunks[i]);
     return d;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

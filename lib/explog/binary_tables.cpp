@@ -3,7 +3,7 @@
 // digit loops.
 #include "explog/binary_tables.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 constinit const BinaryWords kFactorGrowth[kGrowthLevels][kMaxGrowthCount + 1] = {
     {  // level 0
@@ -570,4 +570,4 @@ constinit const BinaryWords kExpRemainderBound = {{0x8125fd5ffffffc18u, 0xde18d5
 constinit const BinaryWords kExpTenth = {{0x9999999999999999u, 0x9999999999999999u, 0x9999999999999999u, 0x1999999999999999u}};
 constinit const BinaryWords kExpFromUnits = {{0x362242a1fee40d90u, 0x9e9a53f2398d747bu, 0x00000a87fea27a53u, 0x0000000000000000u}};
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // The constants of the binary forms of the logarithm's pseudo-division and
 // the exponential's pseudo-multiplication (binary_words.h): the growth of the
 // factors 1 + 10^-k, the entries of ln1ptab as binary integers, and what the
@@ -9,9 +10,9 @@
 
 #include <stdint.h>
 
-#include "explog/binary_words.h"
+#include "arith/binary_words.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // Levels with a factor growth table: 1..32, counts 1..10.
 constexpr int kGrowthLevels = 33;
@@ -84,6 +85,6 @@ extern const BinaryWords kExpTenth;
 // less than 2^-255 low, for an integer S below 2^127.
 extern const BinaryWords kExpFromUnits;
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,12 +1,13 @@
+// Exponential and logarithm.
 // Exponential functions: expcore with its reduction and pseudo-
 // multiplication, and the exports bcdexp and bcdten2x.
 #include "core/core.h"
 #include "core/decoded_constants.h"
 #include "core/operand_values.h"
-#include "explog.h"
-#include "exp_pseudo_multiplication.h"
+#include "explog/exp_pseudo_multiplication.h"
+#include "explog/explog.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -33,6 +34,7 @@ int small_integer(const Operand& n) {
 //   n >= 10000                        kpmax for x > 0, canonical zero for x < 0
 //   x < 0 with n = 9999               canonical zero
 // No marker is ever set.
+// Literal form: reference/explog/exp.cpp, expcore.
 Operand expcore(const Operand& x) {
     if (is_zero(x)) return decoded::kp1;
     const bool negative = is_negative(x);
@@ -51,9 +53,9 @@ Operand expcore(const Operand& x) {
     return divcore(e_r, decoded::kp1);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -76,5 +78,4 @@ void bcdten2x(const bcdnum* a, bcdnum* r) {
     }
     encode_to(r, expcore(mulcore(x, decoded::kln10)));
 }
-
 }

@@ -1,4 +1,9 @@
-// The exponential's pseudo-multiplication in binary words.
+// Exponential and logarithm.
+// The exponential's pseudo-multiplication in binary words: the exact
+// product of the factors stands in for the decimal loop's, whose cut copies
+// it bounds from below, and decides that loop's rounding for all but the
+// arguments whose digits after the 58th lie within a narrow band of a half
+// (below), which the decimal loop then computes.
 //
 // The decimal loop (exp_pseudo_multiplication.cpp) first uses up R =
 // floor(r 10^64) level by level: count c_k = floor(R / T_k) of entry T_k =
@@ -39,11 +44,9 @@
 #include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
-
-using binary_arith::product;
 
 constexpr int kLastEntryLevel = 32;
 constexpr uint64_t kUnitsOfRemainderCut = 1000000;  // 10^6: R's digits below level 58
@@ -80,6 +83,7 @@ bool take_entries_binary(BinaryWords& r, int* counts) {
 
 }  // namespace
 
+// Literal form: reference/explog/exp.cpp, pseudo_multiply.
 bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out) {
     BinaryWords r = binary_value(rest);
     if (less_than(kExpRemainderBound, r)) return false;
@@ -88,7 +92,8 @@ bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out) {
 
     // s = (R_33 - R_33 mod 10^6) 10^-64, R_33 < 10^32 in words 0 and 1
     // (2^64 = 551616 mod 10^6).
-    const uint64_t cut = (r.w[1] % kUnitsOfRemainderCut * 551616 + r.w[0] % kUnitsOfRemainderCut) % kUnitsOfRemainderCut;
+    const uint64_t cut =
+        (r.w[1] % kUnitsOfRemainderCut * 551616 + r.w[0] % kUnitsOfRemainderCut) % kUnitsOfRemainderCut;
     const uint64_t units[2] = {r.w[0] - cut, r.w[1] - (r.w[0] < cut ? 1 : 0)};
     uint64_t wide[6];
     multiply_words<2, 4>(units, kExpFromUnits.w, wide);
@@ -125,4 +130,4 @@ bool exp_binary_product(const DecimalLimbs<4>& rest, int n, Operand& out) {
     return true;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

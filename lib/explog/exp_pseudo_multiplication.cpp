@@ -1,14 +1,15 @@
+// Exponential and logarithm.
 // The exponential's pseudo-multiplication over decimal limbs, and its fast
 // form in binary words (exp_binary_product.cpp) in front of it.
 #include "explog/exp_pseudo_multiplication.h"
 
+#include "arith/decimal_limbs.h"
 #include "core/core.h"
-#include "core/decimal_limbs.h"
 #include "core/fitting_entries.h"
 #include "explog/exp_binary_product.h"
 #include "explog/ln1p_table.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -124,6 +125,7 @@ void multiply_split_levels(Product& p, const int* counts) {
 // The fast form forms the exact product of the factors in binary words and
 // decides the rounding from it (exp_binary_product.cpp); where it cannot,
 // the decimal loop below computes P.
+// Literal form: reference/explog/exp.cpp, pseudo_multiply.
 Operand pseudo_multiply(const Operand& r, int n, LoopForm form) {
     Rest rest;  // R = floor(r 10^64): r's leading digit has weight 10^(64 + e)
     if (!is_zero(r)) {
@@ -174,6 +176,4 @@ Operand pseudo_multiply(const Operand& r, int n, LoopForm form) {
     return finished(0, n + (lead - kPUnitsWeight), p.mantissa_from(lead));
 }
 
-Operand pseudo_multiply(const Operand& r, int n) { return pseudo_multiply(r, n, LoopForm::fast); }
-
-}  // namespace decima
+DECIMA_INTERNAL_END

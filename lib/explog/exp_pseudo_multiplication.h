@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // The exponential's pseudo-multiplication, for expcore.
 #ifndef DECIMA_EXPLOG_EXP_PSEUDO_MULTIPLICATION_H
 #define DECIMA_EXPLOG_EXP_PSEUDO_MULTIPLICATION_H
@@ -5,13 +6,12 @@
 #include "core/loop_form.h"
 #include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // e^r for 0 <= r < ln 10 with exponent n and flag byte 0, P rounded half up
 // to 58 digits; see exp_pseudo_multiplication.cpp.
-Operand pseudo_multiply(const Operand& r, int n);
-Operand pseudo_multiply(const Operand& r, int n, LoopForm form);
+Operand pseudo_multiply(const Operand& r, int n, LoopForm form = LoopForm::fast);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,4 +1,5 @@
-// Core routines of the logarithm, the exponential and the power, for the
+// Exponential and logarithm.
+// The routines of the logarithm, the exponential and the power, for the
 // other parts of the library.
 #ifndef DECIMA_EXPLOG_EXPLOG_H
 #define DECIMA_EXPLOG_EXPLOG_H
@@ -6,14 +7,12 @@
 #include "core/operand.h"
 #include "decima.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
-// x^y through e^(y ln |x|).
-bcdnum powcore(const bcdnum& x, const bcdnum& y);
-
-// c[0] + c[1] x + ... + c[n] x^n by Horner's rule; reads only c[0..n].
-// n = 0 gives c[0]; n < 0 gives canonical zero.
-bcdnum polycore(const bcdnum& x, const bcdnum* c, int n);
+// c[0] + c[1] x + ... + c[n] x^n by Horner's rule, the coefficients records
+// decoded where they are used; reads only c[0..n]. n = 0 gives c[0]; n < 0
+// gives canonical zero.
+Operand polycore(const Operand& x, const bcdnum* c, int n);
 
 // ln x. Negative x (a zero with BCD_NEG included): zero with BCD_ERR;
 // zero: kmmax; exactly kp1: canonical zero.
@@ -22,8 +21,7 @@ Operand lncore(const Operand& x);
 // e^x. Zero: kp1; overflow: kpmax; underflow: canonical zero.
 Operand expcore(const Operand& x);
 
-// The same as powcore over decoded operands, for chains of core calls: it
-// gives exactly the operand that decoding the record routine's result gives.
+// x^y through e^(y ln |x|).
 Operand powcore(const Operand& x, const Operand& y);
 
 // e^|x| and e^-|x| from one reduction and one pseudo-multiplication:
@@ -36,6 +34,6 @@ struct ExponentialPair {
 };
 ExponentialPair exponential_pair(const Operand& x);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,13 +1,14 @@
+// Exponential and logarithm.
 // Natural and common logarithm: lncore with its pseudo-division and series,
 // and the exports bcdlog and bcdlog10.
 #include "core/core.h"
 #include "core/decoded_constants.h"
 #include "core/odd_series.h"
 #include "core/operand_values.h"
-#include "explog.h"
-#include "ln_pseudo_division.h"
+#include "explog/explog.h"
+#include "explog/ln_pseudo_division.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -16,9 +17,7 @@ constexpr int kSeriesTerms = 17;
 
 // The integer v (|v| <= 10000) as e2fcore gives an exponent: digits without
 // leading zeros, BCD_NEG for a negative v, zero as canonical zero.
-Operand integer_operand(int v) {
-    return v < 0 ? with_neg(small_integer_operand(-v)) : small_integer_operand(v);
-}
+Operand integer_operand(int v) { return v < 0 ? with_neg(small_integer_operand(-v)) : small_integer_operand(v); }
 
 // The companion of e2fcore: x's signed exponent plus one, as a value (zero
 // for exponent -1, 10000 for exponent 9999).
@@ -36,6 +35,7 @@ bool is_exactly_one(const Operand& x) {
 // with `terms` terms (2..20), summed by Horner's rule over the reciprocals of
 // the odd numbers. Every step is a core operation, so each is truncated or
 // rounded as that routine does. w = 1 gives canonical zero.
+// Literal form: reference/explog/ln.cpp, lnseries.
 Operand lnseries(const Operand& w, int terms) {
     if (terms < 2) terms = 2;
     if (terms > 20) terms = 20;
@@ -62,6 +62,7 @@ Operand lnseries(const Operand& w, int terms) {
 //   zero                             kmmax
 //   exactly kp1 (all 32 bytes)       canonical zero
 // Marker bits of any other x are ignored.
+// Literal form: reference/explog/ln.cpp, lncore.
 Operand lncore(const Operand& x) {
     if (is_negative(x)) return marked(zero_operand(), BCD_ERR);
     if (is_zero(x)) return decoded::kmmax;
@@ -84,9 +85,9 @@ Operand lncore(const Operand& x) {
     return addcore(n_ln10, minus_ln_ten_over(x));
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -97,5 +98,4 @@ void bcdlog10(const bcdnum* a, bcdnum* r) {
     const Operand ln = lncore(decode(*a));
     encode_to(r, (ln.flags & (BCD_OVF | BCD_ERR)) != 0 ? ln : divcore(decoded::kln10, ln));
 }
-
 }

@@ -4,7 +4,7 @@
 #include "explog/ln1p_table.h"
 #include "core/record_literal.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // Entry k is ln(1 + 10^-k) rounded to 64 decimal places: 64 digits after
 // the point and no units digit. Entries from k = 32 on are 10^-k.
@@ -80,4 +80,4 @@ constexpr fixed64 ln1ptab[65] = {
 // work on decimal limbs.
 constinit const LimbTable<65> ln1p_limbs = limb_table(ln1ptab);
 
-}  // namespace decima
+DECIMA_INTERNAL_END

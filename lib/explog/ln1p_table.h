@@ -1,3 +1,4 @@
+// Exponential and logarithm.
 // ln(1 + 10^-k), k = 0..64, as 64 fraction digits (value 0.d1...d64),
 // rounded to 64 decimal places (exactly 10^-k from k = 32 on), and the same
 // entries in limb form.
@@ -8,11 +9,11 @@
 #include "core/fixed64.h"
 #include "core/fixed_limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 extern const fixed64 ln1ptab[65];
 extern const LimbTable<65> ln1p_limbs;
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,4 +1,9 @@
-// Levels 4 to 58 of the logarithm's pseudo-division in binary words.
+// Exponential and logarithm.
+// Levels 4 to 58 of the logarithm's pseudo-division in binary words: the
+// exact product of the factors stands in for the decimal loop's, which it
+// bounds tightly, and decides every count that is not within the bound of
+// the limit 10 (below); a level it cannot decide goes back to the decimal
+// loop.
 //
 // The decimal loop (ln_pseudo_division.cpp) keeps Y = 10^k (10 - Q) in units
 // of 10^-59, where Q is the mantissa times the factors 1 + 10^-k taken so
@@ -30,11 +35,9 @@
 #include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
-
-using binary_arith::product;
 
 constexpr int kFirstLevel = 4;
 constexpr int kLastLevel = 31;
@@ -106,6 +109,7 @@ int level32_count_bound(uint64_t h_top) {
 // (kLnCarryFrom) and lambda + delta < 1, h = h' and l 10^-32 <= lambda +
 // delta; kLnCarryUpTo[c] asks lambda <= 1 - delta - ((c + 1)^2 + 2) 10^-4,
 // c at least c_32.
+// Literal form: reference/explog/ln.cpp, minus_ln_ten_over.
 bool ln_binary_levels(const DecimalLimbs<4>& y, int* counts, BinaryWords& tail) {
     // u = Y 10^-64 at level 4.
     uint64_t wide[8];
@@ -136,4 +140,4 @@ bool ln_binary_levels(const DecimalLimbs<4>& y, int* counts, BinaryWords& tail) 
     return true;
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

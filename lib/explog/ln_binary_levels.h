@@ -1,12 +1,13 @@
+// Exponential and logarithm.
 // Levels 4 to 58 of the logarithm's pseudo-division in binary words, for
 // the fast form of minus_ln_ten_over.
 #ifndef DECIMA_EXPLOG_LN_BINARY_LEVELS_H
 #define DECIMA_EXPLOG_LN_BINARY_LEVELS_H
 
-#include "core/decimal_limbs.h"
-#include "explog/binary_words.h"
+#include "arith/binary_words.h"
+#include "arith/decimal_limbs.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // From the register Y of the pseudo-division at the start of level 4
 // (Y = 10^4 (10 - Q) in units of 10^-59, below 10^61): the counts of levels
@@ -16,6 +17,6 @@ namespace decima {
 // count for certain; the decimal loop then goes on from Y.
 bool ln_binary_levels(const DecimalLimbs<4>& y, int* counts, BinaryWords& tail);
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,17 +1,18 @@
+// Exponential and logarithm.
 // The logarithm's pseudo-division over decimal limbs, with levels 4..58 of
 // its fast form in binary words (ln_binary_levels.cpp).
 #include "explog/ln_pseudo_division.h"
 
+#include "arith/decimal_limbs.h"
+#include "arith/packed_digits.h"
 #include "core/core.h"
-#include "core/decimal_limbs.h"
 #include "core/decoded_constants.h"
 #include "core/operand_values.h"
-#include "core/packed_arith.h"
 #include "explog/binary_digits.h"
 #include "explog/binary_tables.h"
 #include "explog/ln_binary_levels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -112,7 +113,7 @@ int take_factors_four_limbs(Rest& y, const DecimalShift& shift) {
         carry = add_limb(z2, c2, carry);
         const uint64_t z3 = top + carry;
         if (z3 < kTopTen) break;  // Z < 10 after all (top was 10^6 - 1)
-        y0 = z0;  // Y = Z - 10
+        y0 = z0;                  // Y = Z - 10
         y1 = z1;
         y2 = z2;
         y3 = z3 - kTopTen;
@@ -132,7 +133,8 @@ void take_decimal_levels(Rest& y, int first, int end, int* counts, LoopForm form
             counts[k] = take_factors_four_limbs(y, shift);
         } else {
             counts[k] = with_live_limbs<Rest::kLimbs>(live, [&]<int L>() {
-                return form == LoopForm::step_by_step ? take_factors_one_by_one<L>(y, shift) : take_factors<L>(y, shift);
+                return form == LoopForm::step_by_step ? take_factors_one_by_one<L>(y, shift)
+                                                      : take_factors<L>(y, shift);
             });
         }
         // Q (1 + 10^-k) > 10 here.
@@ -203,6 +205,7 @@ Operand minus_sum(BinaryWords s) {
 // The fast form takes levels 0..3 in decimal and the rest from Y at level 4
 // in binary (ln_binary_levels.cpp), with the decimal loop taking over where
 // that cannot decide a count.
+// Literal form: reference/explog/ln.cpp, minus_ln_ten_over.
 Operand minus_ln_ten_over(const Operand& x, LoopForm form) {
     const Operand m{0, 0, x.digits};
     constexpr Operand kMinusTen{BCD_NEG, 1, decoded::kp1.digits};
@@ -226,6 +229,4 @@ Operand minus_ln_ten_over(const Operand& x, LoopForm form) {
     return minus_sum(sum_of_entries(counts, kLevels, BinaryWords{}));
 }
 
-Operand minus_ln_ten_over(const Operand& x) { return minus_ln_ten_over(x, LoopForm::fast); }
-
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,10 +1,11 @@
+// Exponential and logarithm.
 // Power: powcore and bcdpow.
 #include "core/core.h"
 #include "core/decoded_constants.h"
 #include "core/operand_values.h"
-#include "explog.h"
+#include "explog/explog.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -34,6 +35,7 @@ bool is_odd_integer(const Operand& y) {
 //   x zero: y zero kp1, y negative kpmax, y positive canonical zero
 //   y zero, x non-zero                       kp1
 //   x negative, y not an integer             zero with flag byte BCD_ERR
+// Literal form: reference/explog/pow.cpp, powcore.
 Operand powcore(const Operand& x, const Operand& y) {
     if (is_zero(x)) {
         if (is_zero(y)) return decoded::kp1;
@@ -51,10 +53,8 @@ Operand powcore(const Operand& x, const Operand& y) {
     return marked(expcore(mulcore(lncore(base), y)), sign);
 }
 
-bcdnum powcore(const bcdnum& x, const bcdnum& y) { return encode(powcore(decode(x), decode(y))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" void bcdpow(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, powcore(decode(*a), decode(*b))); }

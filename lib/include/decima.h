@@ -2,7 +2,7 @@
  * decima: decimal floating-point arithmetic with 58 significant digits.
  *
  * Every value is a 32-byte bcdnum record passed by address:
- *   byte 0      flag byte (DECIMA_* bits below)
+ *   byte 0      flag byte (BCD_* bits below)
  *   bytes 1..2  four packed decimal exponent digits, thousands first
  *   bytes 3..31 58 packed decimal mantissa digits d0.d1...d57, two per byte,
  *               high nibble first; non-zero values have d0 != 0

@@ -6,7 +6,9 @@
 
 #include "core/operand_literal.h"
 
-namespace decima::decoded {
+DECIMA_INTERNAL_BEGIN
+
+namespace decoded {
 
 inline constexpr Operand stirser[28] = {
     operand_literal("+8.333333333333333333333333333333333333333333333333333333333E-0002"),  // c0 = B(2)/2
@@ -59,6 +61,8 @@ inline constexpr Operand lgamma2ser[6] = {
     operand_literal("+2.890510330741523285752988298486754650302915005475593640401E-0003"),
 };
 
-}  // namespace decima::decoded
+}  // namespace decoded
+
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,3 +1,4 @@
+// Hyperbolic and special functions.
 // Hyperbolic functions: sinhcore, coshcore, tanhcore and the six exports.
 //
 // Every value goes through the same closed formula over e^x and e^-x, with
@@ -20,7 +21,7 @@
 #include "explog/explog.h"
 #include "special/special.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -68,6 +69,7 @@ Exponentials exponentials(const Operand& x) {
 // then multiplied with 1/2 as operand A. 0 < |x| < 1E-29 gives x (its value,
 // without markers); where e^|x| saturates, +-e^(|x| - ln 2) or the
 // saturation value of the sign.
+// Literal form: reference/special/hyperbolic.cpp, sinhcore.
 Operand sinhcore(const Operand& x) {
     if (negligible_square(x)) return plain_value(x);
     const Exponentials e = exponentials(x);
@@ -79,6 +81,7 @@ Operand sinhcore(const Operand& x) {
 // coshcore: (e^-x + e^x) / 2.
 // The sum is formed with e^-x as operand A; the half is operand B of the
 // product. Where e^|x| saturates, e^(|x| - ln 2) or kpmax.
+// Literal form: reference/special/hyperbolic.cpp, coshcore.
 Operand coshcore(const Operand& x) {
     const Exponentials e = exponentials(x);
     if (saturated(is_negative(x) ? e.of_minus_x : e.of_x)) return half_of_large_exponential(x, false);
@@ -89,6 +92,7 @@ Operand coshcore(const Operand& x) {
 // tanhcore: (e^x - e^-x) / (e^-x + e^x), divcore's rounding.
 // Exactly +-1 once e^-|x| lies beyond the 58th digit of e^|x| (|x| >= 67
 // or so), up to the saturation of e^|x|. 0 < |x| < 1E-29 gives x.
+// Literal form: reference/special/hyperbolic.cpp, tanhcore.
 Operand tanhcore(const Operand& x) {
     if (negligible_square(x)) return plain_value(x);
     const Exponentials e = exponentials(x);
@@ -97,13 +101,9 @@ Operand tanhcore(const Operand& x) {
     return divcore(sum, difference);  // difference / sum
 }
 
-bcdnum sinhcore(const bcdnum& x) { return encode(sinhcore(decode(x))); }
-bcdnum coshcore(const bcdnum& x) { return encode(coshcore(decode(x))); }
-bcdnum tanhcore(const bcdnum& x) { return encode(tanhcore(decode(x))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -128,5 +128,4 @@ void bcdcsch(const bcdnum* a, bcdnum* r) {
 
 // 1 / cosh a; cosh is never below 1, so there is no zero test.
 void bcdsech(const bcdnum* a, bcdnum* r) { encode_to(r, divcore(coshcore(decode(*a)), decoded::kp1)); }
-
 }

@@ -1,3 +1,4 @@
+// Hyperbolic and special functions.
 // Hypotenuse: hypotcore and bcdhypot. Values pass between the core calls as
 // decoded operands; the export decodes its arguments and encodes its result
 // once.
@@ -5,7 +6,7 @@
 #include "core/operand_values.h"
 #include "special/special.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -49,6 +50,7 @@ Operand root_of_squares(const Operand& a, const Operand& b) {
 // exponent, m sqrt(1 + (n/m)^2) = 10^e sqrt((a/10^e)^2 + (b/10^e)^2), the
 // scaling exact and the root formed as above. A result beyond the range
 // saturates to kpmax (BCD_OVF).
+// Literal form: reference/special/hypot.cpp, hypotcore.
 Operand hypotcore(const Operand& a, const Operand& b) {
     if (!square_may_leave_range(a) && !square_may_leave_range(b)) return root_of_squares(a, b);
     const int ea = is_zero(a) ? -kMaxExponent : a.exponent;
@@ -61,14 +63,11 @@ Operand hypotcore(const Operand& a, const Operand& b) {
     return with_exponent(r, er);
 }
 
-bcdnum hypotcore(const bcdnum& a, const bcdnum& b) { return encode(hypotcore(decode(a), decode(b))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
 void bcdhypot(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, hypotcore(decode(*a), decode(*b))); }
-
 }

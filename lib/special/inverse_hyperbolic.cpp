@@ -1,3 +1,4 @@
+// Hyperbolic and special functions.
 // Inverse hyperbolic functions: the six exports, each one closed formula
 // over the logarithm, preceded where the domain is restricted by an exact
 // comparison with 1.
@@ -23,16 +24,16 @@
 #include "core/unit_distance.h"
 #include "explog/explog.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 
 // Exponents that bound the special forms above.
-constexpr int kNegligibleSquare = -30;       // |x| < 1E-29
-constexpr int kNegligibleReciprocal = 29;    // |x| >= 1E+29
-constexpr int kSymmetricAsinh = 15;          // |x| >= 1E+15
-constexpr int kSymmetricAcsch = -15;         // |x| <= 1E-15
-constexpr int kSquareOverflows = 5000;       // |x| >= 1E+5000
+constexpr int kNegligibleSquare = -30;     // |x| < 1E-29
+constexpr int kNegligibleReciprocal = 29;  // |x| >= 1E+29
+constexpr int kSymmetricAsinh = 15;        // |x| >= 1E+15
+constexpr int kSymmetricAcsch = -15;       // |x| <= 1E-15
+constexpr int kSquareOverflows = 5000;     // |x| >= 1E+5000
 constexpr int kReciprocalSquareOverflows = -5000;
 
 constexpr Operand kTwelve = operand_literal("+1.200000000000000000000000000000000000000000000000000000000E+0001");
@@ -104,6 +105,7 @@ Operand positive_asinh(const Operand& x) {
 
 // The bodies of the exports, over the decoded argument.
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdasinh.
 Operand asinh_of(const Operand& x) {
     if (!is_zero(x) && x.exponent <= kNegligibleSquare) return plain_value(x);
     if (is_negative(x) && !is_zero(x) && x.exponent >= kSymmetricAsinh) return with_neg(positive_asinh(magnitude(x)));
@@ -111,6 +113,7 @@ Operand asinh_of(const Operand& x) {
     return log_of_t_plus_root(x, decoded::kp1);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdacosh.
 Operand acosh_of(const Operand& x) {
     const int order = is_negative(x) ? -1 : compare_magnitude_with_one(x);
     if (order == -1) return kDomainError;
@@ -122,6 +125,7 @@ Operand acosh_of(const Operand& x) {
     return x.exponent >= kSquareOverflows ? log_two_plus_log(x) : log_of_t_plus_root(x, kMinusOne);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdatanh.
 Operand atanh_of(const Operand& x) {
     const int order = compare_magnitude_with_one(x);
     if (order == 1) return kDomainError;
@@ -135,6 +139,7 @@ Operand atanh_of(const Operand& x) {
     return half_log_of_ratio(one_plus_a, one_minus_a);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdacsch.
 Operand acsch_of(const Operand& x) {
     if (is_zero(x)) return decoded::kpmax;
     if (x.exponent >= kNegligibleReciprocal) return divcore(x, decoded::kp1);
@@ -143,6 +148,7 @@ Operand acsch_of(const Operand& x) {
     return positive_acsch(x);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdasech.
 Operand asech_of(const Operand& x) {
     if (is_zero(x) || is_negative(x)) return kDomainError;
     const int order = compare_magnitude_with_one(x);
@@ -158,6 +164,7 @@ Operand asech_of(const Operand& x) {
     return log_of_t_plus_root(reciprocal, kMinusOne);
 }
 
+// Literal form: reference/special/inverse_hyperbolic.cpp, bcdacoth.
 Operand acoth_of(const Operand& x) {
     const int order = compare_magnitude_with_one(x);
     if (order == -1) return kDomainError;
@@ -204,5 +211,4 @@ void bcdasech(const bcdnum* a, bcdnum* r) { encode_to(r, asech_of(decode(*a))); 
 // zero with BCD_ERR; a = +-1: kpmax / kmmax (BCD_OVF), the poles;
 // |a| >= 1E+29: 1/a.
 void bcdacoth(const bcdnum* a, bcdnum* r) { encode_to(r, acoth_of(decode(*a))); }
-
 }

@@ -1,3 +1,4 @@
+// Hyperbolic and special functions.
 // Log-gamma: lgamcore and bcdlgamma. Values pass between the core calls as
 // decoded operands, the coefficients and constants decoded at compile time;
 // the export decodes its argument and encodes its result once.
@@ -11,7 +12,7 @@
 #include "special/special.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -90,6 +91,7 @@ Operand shifted(const Operand& x) {
 }
 
 // ln Gamma of a positive x.
+// Literal form: reference/special/lgamma.cpp, positive_lgamma.
 Operand positive_lgamma(const Operand& x) {
     if (in_stirling_range(x)) return stirling(x);
     const int e = x.exponent;
@@ -138,6 +140,7 @@ Operand reflected(const Operand& x, const Operand& f) {
 //                             included
 //   other x < 0               the reflection
 // Markers of x are not examined.
+// Literal form: reference/special/lgamma.cpp, lgamcore.
 Operand lgamcore(const Operand& x) {
     if (is_zero(x)) return decoded::kpmax;
     if (!is_negative(x)) return positive_lgamma(x);
@@ -146,14 +149,11 @@ Operand lgamcore(const Operand& x) {
     return reflected(x, f);
 }
 
-bcdnum lgamcore(const bcdnum& x) { return encode(lgamcore(decode(x))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
 void bcdlgamma(const bcdnum* a, bcdnum* r) { encode_to(r, lgamcore(decode(*a))); }
-
 }

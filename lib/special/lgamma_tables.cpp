@@ -3,7 +3,7 @@
 #include "special/lgamma_tables.h"
 #include "core/record_literal.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // ln pi, rounded to 58 digits.
 constinit const bcdnum klnpi = bcd_literal("+1.144729885849400174143427351353058711647294812915311571514E+0000");
@@ -30,4 +30,4 @@ constinit const bcdnum lgamma2ser[6] = {
     bcd_literal("+2.890510330741523285752988298486754650302915005475593640401E-0003"),  // +(zeta(6) - 1)/6
 };
 
-}  // namespace decima
+DECIMA_INTERNAL_END

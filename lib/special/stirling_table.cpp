@@ -3,7 +3,7 @@
 #include "special/stirling_table.h"
 #include "core/record_literal.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // ln Gamma(x) ~ (x - 1/2) ln x - x + ln sqrt(2 pi) + (1/x) sum c_j x^(-2j)
 // with c_j = B(2j + 2) / ((2j + 2)(2j + 1)).
@@ -38,4 +38,4 @@ constinit const bcdnum stirser[28] = {
     bcd_literal("-9.252847176120416307230242348347622779519331243469174503657E+0026"),  // c27 = B(56)/3080
 };
 
-}  // namespace decima
+DECIMA_INTERNAL_END

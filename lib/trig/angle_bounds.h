@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Cheap bounds on a reduced angle, for the reductions and the series tests
 // that want only the sign of a difference with pi or pi/2.
 #ifndef DECIMA_TRIG_ANGLE_BOUNDS_H
@@ -7,7 +8,7 @@
 
 #include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // Whether a non-negative r with canonical digits lies below the number
 // d0.d1...d15 whose sixteen digits are packed in `lead`: its exponent is
@@ -26,6 +27,6 @@ constexpr uint64_t kBelowPi = 0x3141592653589793u;
 constexpr uint64_t kBelowHalfPi = 0x1570796326794896u;
 constexpr uint64_t kBelowHalfPiSeries = 0x1569796326794896u;
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Arcsine family: asincore and the exports bcdasin, bcdacos, bcdacsc and
 // bcdasec, all through the arctangent. Values pass between the core calls
 // as decoded operands; each export decodes its argument and encodes its
@@ -8,7 +9,7 @@
 #include "core/unit_distance.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -42,6 +43,7 @@ Operand one_minus_square(const Operand& x) {
 // difference 1 - x^2 of one_minus_square is rooted (sqrtcore) and divides x
 // (divcore). Zero gives canonical zero; markers of x do not reach the
 // result.
+// Literal form: reference/trig/asin.cpp, asincore.
 Operand asincore(const Operand& x) {
     if (is_zero(x)) return zero_operand();
     const int c = compare_magnitude_with_one(x);
@@ -51,11 +53,9 @@ Operand asincore(const Operand& x) {
     return atancore(divcore(w, x));
 }
 
-bcdnum asincore(const bcdnum& x) { return encode(asincore(decode(x))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -92,5 +92,4 @@ void bcdasec(const bcdnum* a, bcdnum* r) {
     const Operand u = (c == 0) ? signed_pio2(x) : asincore(divcore(x, decoded::kp1));
     encode_to(r, pio2_minus(u));
 }
-
 }

@@ -1,12 +1,13 @@
+// Trigonometric functions.
 // The arctangent's pseudo-division over decimal limbs.
 #include "trig/atan_pseudo_division.h"
 
+#include "arith/decimal_limbs.h"
 #include "core/bcd_format.h"
-#include "core/decimal_limbs.h"
-#include "core/packed_digits.h"
+#include "core/operand_values.h"
 #include "trig/atan_table.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int kMaxRotationsPerStep = 20;
 // 10^68 for X and 10^66 (S's own unit) for S.
 using Vector = DecimalLimbs<4>;
 constexpr int kUnitsWeight = 65;
-constexpr int kSCut = 2;             // S's digits below 10^2 are zero
+constexpr int kSCut = 2;  // S's digits below 10^2 are zero
 constexpr int kXWindowDigits = 68;
 constexpr int kSWindowDigits = 68;
 // W, the copy of S that turns X, keeps S's digits from weight 10^4 on (61
@@ -131,15 +132,14 @@ private:
 // the vector alone, so the loop keeps the count of angles per step and A is
 // formed from the counts at the end (exactly, so the order of the additions
 // does not matter).
-bcdnum atandiv(const bcdnum& x) { return atandiv(x, LoopForm::fast); }
-
-bcdnum atandiv(const bcdnum& x, LoopForm form) {
-    int e = exponent(x);
+// Literal form: reference/trig/atan.cpp, atandiv.
+Operand atandiv(const Operand& x, LoopForm form) {
+    int e = x.exponent;
     if (e < -2) e = -2;
     if (e > 0) e = 0;
 
     // S = x exactly: its leading digit has weight 10^(65 + e).
-    Vector s = Vector::from_mantissa(load_digits(x), kUnitsWeight + e - (kDigits - 1));
+    Vector s = Vector::from_mantissa(x.digits, kUnitsWeight + e - (kDigits - 1));
     Vector xr = Vector::power_of_ten(kUnitsWeight);  // X = 1
     int counts[kSteps];
     ConstantTurns constant;
@@ -171,10 +171,7 @@ bcdnum atandiv(const bcdnum& x, LoopForm form) {
     // place by at most 59 shifts, zeros filling in.
     const int top = a.digit_count() - 1;
     const int shifts = top < 0 ? kSteps : (kAngleUnitsWeight - top > kSteps ? kSteps : kAngleUnitsWeight - top);
-    bcdnum r{};
-    set_exponent(r, -shifts);
-    store_digits(r, a.mantissa_from(kAngleUnitsWeight - shifts));
-    return r;
+    return with_exponent(Operand{0, 0, a.mantissa_from(kAngleUnitsWeight - shifts)}, -shifts);
 }
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -4,7 +4,7 @@
 #include "trig/atan_table.h"
 #include "core/record_literal.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // Entry k is atan(10^-k) rounded to 63 decimal places: the units digit and
 // 63 digits after the point. Entries from k = 21 on are 10^-k.
@@ -82,4 +82,4 @@ constinit const LimbTable<64> atan_limbs = limb_table(atantab);
 // d T_k for the entries k = 1..20 and d = 1..9, for the rotation's counts.
 constinit const EntryMultiples atan_multiples = entry_multiples(atantab);
 
-}  // namespace decima
+DECIMA_INTERNAL_END

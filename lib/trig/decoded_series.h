@@ -6,7 +6,9 @@
 
 #include "core/operand_literal.h"
 
-namespace decima::decoded {
+DECIMA_INTERNAL_BEGIN
+
+namespace decoded {
 
 inline constexpr Operand sintab[7] = {
     operand_literal("+1.000000000000000000000000000000000000000000000000000000000E+0000"),  // 1
@@ -50,6 +52,8 @@ inline constexpr Operand cottab[7] = {
     operand_literal("+2.192594785187377779970372562965155557748150340742933335526E-0007"),  // 4/18243225
 };
 
-}  // namespace decima::decoded
+}  // namespace decoded
+
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // rottan: the tangent of a reduced angle by decimal pseudo-rotation, over
 // decimal limbs.
 #include "trig/rotate.h"
@@ -5,13 +6,13 @@
 #include "core/core.h"
 #include "core/decoded_constants.h"
 #include "trig/rotation_counts.h"
+#include "trig/rotation_quotient.h"
 #include "trig/rotation_registers.h"
 #include "trig/rotation_start.h"
-#include "trig/rotation_quotient.h"
 #include "trig/rotation_tail.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -86,7 +87,7 @@ void turn_level(MiddlePair& p, int count) {
         }
     } else {
         constexpr int64_t kBase = static_cast<int64_t>(kLimbBase);
-        const auto turn = [&s, &x, &kMove]() __attribute__((always_inline)) {
+        const auto turn = [&]() __attribute__((always_inline)) {
             if constexpr (Q == 1) {
                 // s_0 < 2 10^18: it was carried before the last addition.
                 if (s[0] >= kLimbBase) {
@@ -125,7 +126,8 @@ void turn_level(MiddlePair& p, int count) {
                 }
                 x[i] = static_cast<uint64_t>(t);
             }
-            x[3] = static_cast<uint64_t>(static_cast<int64_t>(x[3]) - static_cast<int64_t>(L == 4 ? w[L - 1] : 0) - borrow);
+            x[3] = static_cast<uint64_t>(static_cast<int64_t>(x[3]) - static_cast<int64_t>(L == 4 ? w[L - 1] : 0) -
+                                         borrow);
         };
         const int lazy = count < kLazyTurns ? count : kLazyTurns;
         for (int n = lazy; n > 0; --n) turn();
@@ -215,9 +217,10 @@ Pair pair_before_tail(const Counts& counts) {
 // per level come first and the rotations after them, in the same order.
 //
 // The fast form takes levels 0..3 as one exact product (rotation_start.h),
-// levels 4..21 a turn at a time in machine words, and levels 22..58 in
+// levels 4..17 a turn at a time in machine words, and levels 18..58 in
 // closed form (rotation_tail.cpp), where the closed form decides the
 // digits; the step-by-step form turns every rotation on its own.
+// Literal form: reference/trig/rotate.cpp, rottan.
 Operand rottan(const Operand& theta, LoopForm form) {
     Counts counts;
     count_rotations(theta, form, counts);
@@ -234,10 +237,4 @@ Operand rottan(const Operand& theta, LoopForm form) {
     return divcore(x_operand(p.x, counts.rotations), y_operand(p.s));
 }
 
-Operand rottan(const Operand& theta) { return rottan(theta, LoopForm::fast); }
-
-bcdnum rottan(const bcdnum& theta) { return encode(rottan(decode(theta), LoopForm::fast)); }
-
-bcdnum rottan(const bcdnum& theta, LoopForm form) { return encode(rottan(decode(theta), form)); }
-
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,10 +1,11 @@
+// Trigonometric functions.
 // The counts of the rotation behind rottan.
 #include "trig/rotation_counts.h"
 
 #include "core/fitting_entries.h"
 #include "trig/atan_table.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -117,10 +118,9 @@ inline int digit_sum(uint64_t packed) {
 // of weights 10^-21 .. 10^-58 (positions 42 .. 5 of the integer A), read
 // from A's digits packed sixteen to a word. Returns their sum.
 int power_counts(const Angle& rest, int* counts) {
-    const Split low = split(rest.limb(0), 16), mid = split(rest.limb(1), 14);
     // Positions 0..15, 16..31 and 32..42; the five lowest are no counts.
-    const uint64_t packed[3] = {packed16_digits(low.low) & ~uint64_t{0xFFFFF}, packed16_digits(low.high + mid.low * 100),
-                                packed16_digits(mid.high + rest.limb(2) * 10000)};
+    const uint64_t packed[3] = {bcd16_digits(rest.digits(0, 16)) & ~uint64_t{0xFFFFF},
+                                bcd16_digits(rest.digits(16, 16)), bcd16_digits(rest.digits(32, 16))};
 #pragma GCC unroll 40
     for (int k = kFirstPowerEntry; k < kSteps; ++k) {
         const int position = kEntryUnitsWeight - k;
@@ -140,6 +140,7 @@ Angle angle_of(const PackedDigits& digits, int e) {
 
 }  // namespace
 
+// Literal form: reference/trig/rotate.cpp, rottan (its subtractions from A).
 void count_rotations(const Operand& theta, LoopForm form, Counts& out) {
     int e = theta.exponent;
     if (e < -3) e = -3;
@@ -174,4 +175,4 @@ void count_rotations(const Operand& theta, LoopForm form, Counts& out) {
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

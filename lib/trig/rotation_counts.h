@@ -1,14 +1,15 @@
+// Trigonometric functions.
 // How often the rotation behind rottan turns by each atan(10^-k): the
 // counts, taken greedily from the angle before any turn is made.
 #ifndef DECIMA_TRIG_ROTATION_COUNTS_H
 #define DECIMA_TRIG_ROTATION_COUNTS_H
 
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "core/loop_form.h"
 #include "core/operand.h"
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -39,6 +40,6 @@ void count_rotations(const Operand& theta, LoopForm form, Counts& out);
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,32 +1,17 @@
+// Trigonometric functions.
 // rotation_quotient: Y / X from the registers' limbs.
 #include "trig/rotation_quotient.h"
 
 #include "core/core.h"
 #include "core/kernels.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
 namespace {
 
-using limb_arith::kLimbDigits;
 using limb_arith::power_of_ten;
-
-// floor(v / 10^O) mod 10^W (W <= 8) from the one or two limbs the digits
-// lie in.
-template <int O, int W, int N>
-DECIMA_ALWAYS_INLINE uint32_t digit_group(const DecimalLimbs<N>& v) {
-    constexpr int at = O / kLimbDigits;
-    constexpr int r = O % kLimbDigits;
-    const uint64_t low = r == 0 ? v.limb(at) : v.limb(at) / power_of_ten(r);
-    if constexpr (r + W <= kLimbDigits) {
-        return static_cast<uint32_t>(low % power_of_ten(W));
-    } else {
-        const uint64_t above = at + 1 < N ? v.limb(at + 1) % power_of_ten(r + W - kLimbDigits) : 0;
-        return static_cast<uint32_t>(low + above * power_of_ten(kLimbDigits - r));
-    }
-}
 
 // The mantissa M = floor(v / 10^(Top - 57)) mod 10^58 (the 58 digits from
 // weight 10^Top down) times 10^Zeros, as eight limbs of eight digits, most
@@ -36,9 +21,9 @@ DECIMA_ALWAYS_INLINE uint32_t digit_group(const DecimalLimbs<N>& v) {
 template <int Top, int Zeros, int N, int G = 7>
 DECIMA_ALWAYS_INLINE void eight_digit_limbs(const DecimalLimbs<N>& v, uint32_t* out) {
     if constexpr (G == 0) {
-        out[7] = digit_group<Top - 57, 8 - Zeros>(v) * static_cast<uint32_t>(power_of_ten(Zeros));
+        out[7] = static_cast<uint32_t>(v.digits(Top - 57, 8 - Zeros) * power_of_ten(Zeros));
     } else {
-        out[7 - G] = digit_group<8 * G + Top - 57 - Zeros, 8>(v);
+        out[7 - G] = static_cast<uint32_t>(v.digits(8 * G + Top - 57 - Zeros, 8));
         eight_digit_limbs<Top, Zeros, N, G - 1>(v, out);
     }
 }
@@ -70,6 +55,7 @@ void divisor_limbs(const Vector& x, int lead, uint32_t* out) {
 // its digits are there to read); X's operand then has exponent lead - 62
 // and Y's y_top - 75, and divcore's quotient of the two is finished(0, e_y
 // - e_x - adjust, digits) from the kernel.
+// Literal form: reference/trig/rotate.cpp, rottan (its final divcore).
 Operand rotation_quotient(const Vector& x, int rotations, const DecimalLimbs<5>& y, int y_top) {
     Vector v = x;
     v.keep_low_digits(62);
@@ -87,4 +73,4 @@ Operand rotation_quotient(const Vector& x, int rotations, const DecimalLimbs<5>&
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,12 +1,13 @@
+// Trigonometric functions.
 // The quotient Y / X that ends the fast form of rottan.
 #ifndef DECIMA_TRIG_ROTATION_QUOTIENT_H
 #define DECIMA_TRIG_ROTATION_QUOTIENT_H
 
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "core/operand.h"
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -20,6 +21,6 @@ Operand rotation_quotient(const Vector& x, int rotations, const DecimalLimbs<5>&
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

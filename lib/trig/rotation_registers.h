@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The registers of the rotation behind rottan, and the rotation's steps
 // taken one at a time: what every form of it shares.
 //
@@ -10,10 +11,10 @@
 #ifndef DECIMA_TRIG_ROTATION_REGISTERS_H
 #define DECIMA_TRIG_ROTATION_REGISTERS_H
 
-#include "core/decimal_limbs.h"
+#include "arith/decimal_limbs.h"
 #include "core/operand.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -42,21 +43,12 @@ constexpr int kSDigits = 64;
 // limbs it lies in and packed.
 template <int N>
 DECIMA_ALWAYS_INLINE PackedDigits digits_from_inline(const DecimalLimbs<N>& v, int top) {
-    using namespace limb_arith;
-    // floor(v / 10^off) mod 10^16, for 0 <= off <= 18 N - 16.
-    const auto chunk = [&v](int off) {
-        const int at = off / kLimbDigits;
-        const int r = off % kLimbDigits;
-        const uint64_t low = r == 0 ? v.limb(at) : div_pow10(v.limb(at), r);
-        if (r <= 2) return split(low, 16).low;
-        const uint64_t above = at + 1 < N ? split(v.limb(at + 1), r - 2).low : 0;
-        return low + above * kPowers.of[kLimbDigits - r];
-    };
+    using limb_arith::kPowers;
     PackedDigits out;
-    out.w[0] = packed16_digits(chunk(top - 15));
-    out.w[1] = packed16_digits(chunk(top - 31));
-    out.w[2] = packed16_digits(chunk(top - 47));
-    out.w[3] = packed16_digits(split(chunk(top - 57), 10).low * kPowers.of[6]);
+    out.w[0] = bcd16_digits(v.digits(top - 15, 16));
+    out.w[1] = bcd16_digits(v.digits(top - 31, 16));
+    out.w[2] = bcd16_digits(v.digits(top - 47, 16));
+    out.w[3] = bcd16_digits(v.digits(top - 57, 10) * kPowers.of[6]);
     return out;
 }
 
@@ -96,6 +88,6 @@ Operand x_operand(const Vector& x, int rotations);
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

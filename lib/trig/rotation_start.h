@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The first four levels of the rotation behind rottan as one exact
 // product.
 #ifndef DECIMA_TRIG_ROTATION_START_H
@@ -5,7 +6,7 @@
 
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -29,6 +30,6 @@ Pair start_pair(const int* counts);
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -1,10 +1,11 @@
+// Trigonometric functions.
 // The rotation of rottan a turn at a time, and the quotient operands read
 // from its registers.
 #include "core/bcd_format.h"
 #include "core/decoded_constants.h"
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -37,11 +38,14 @@ Operand leading_digits(Vector v, int offset) {
     const int top = v.digit_count() - 1;
     const int shifts = top < 0 ? kLeadWeight : kLeadWeight - top;
     const int lead = kLeadWeight - shifts;
-    return finished(0, offset - shifts, lead >= kDigits - 1 ? digits_from_near<kLeadWeight - 1, kLeadWeight>(v, lead) : v.mantissa_from(lead));
+    return finished(
+        0, offset - shifts,
+        lead >= kDigits - 1 ? digits_from_near<kLeadWeight - 1, kLeadWeight>(v, lead) : v.mantissa_from(lead));
 }
 
 }  // namespace
 
+// Literal form: reference/trig/rotate.cpp, rottan (its turns).
 void turn_levels_one_by_one(Pair& p, const int* counts, int first) {
     for (int k = first; k < kSteps; ++k) {
         const DecimalShift& two_k = kShifts.by[2 * k];
@@ -55,14 +59,14 @@ void turn_levels_one_by_one(Pair& p, const int* counts, int first) {
 
 // S holds Y 10^59 in units of 10^-62: Y's units digit has weight 10^121,
 // and the window's leading 66 digits are S's from weight 10^125 down.
-Operand y_operand(const Scaled& s) { return leading_digits(Vector::shifted_right<Vector::kLimbs>(s, kShifts.by[2 * 30]), 0); }
+Operand y_operand(const Scaled& s) {
+    return leading_digits(Vector::shifted_right<Vector::kLimbs>(s, kShifts.by[2 * 30]), 0);
+}
 
 // X < 1 unless one rotation was made: its first non-zero fraction digit
 // leads; zeros fill in.
-Operand x_operand(const Vector& x, int rotations) {
-    return rotations > 1 ? leading_digits(x, -1) : decoded::kp1;
-}
+Operand x_operand(const Vector& x, int rotations) { return rotations > 1 ? leading_digits(x, -1) : decoded::kp1; }
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,4 +1,9 @@
-// Levels 18..58 of the rotation in closed form.
+// Trigonometric functions.
+// Levels 18..58 of the rotation in closed form: instead of up to 369 turns,
+// the pair after level 58 is formed from a few exact products of the
+// counts' symmetric sums and a simulation of the digits that the turns cut;
+// where the bounds below cannot place its digits, the turns are taken one
+// at a time.
 //
 // Write Z = X + iY for the pair. A turn at level k is Z' = Z (1 + i t) +
 // d 10^-62 with t = 10^-k and d = frac(S / 10^2k) in [0, 1): the digits of
@@ -31,11 +36,11 @@
 // to the rotations one at a time.
 #include "trig/rotation_tail.h"
 
+#include "arith/nine_digit_limbs.h"
 #include "core/bcd_format.h"
-#include "trig/nine_digit_limbs.h"
 #include "trig/rotation_counts.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -141,14 +146,9 @@ inline bool moving_level(Simulation& m, int count) {
 template <int P>
 inline uint64_t guard_digits(const Simulation& m) {
     constexpr int at = P / kLimbDigits;
-    constexpr int r = P % kLimbDigits;
+    static_assert(at < 2, "the digits lie in s0 and s1 or in s1 and s2");
     const uint64_t l[3] = {m.s0, m.s1, m.s2};
-    const uint64_t low = r == 0 ? l[at] : l[at] / power_of_ten(r);
-    if constexpr (r + kGuardDigits <= kLimbDigits) {
-        return low % kGuard;
-    } else {
-        return low + (l[at + 1] % power_of_ten(r + kGuardDigits - kLimbDigits)) * power_of_ten(kLimbDigits - r);
-    }
+    return digit_group(l[at], l[at + 1], P % kLimbDigits, kGuardDigits);
 }
 
 // Level 27 + M for M = 0..8, as moving_level takes it, on the resting
@@ -232,16 +232,13 @@ __attribute__((noinline)) CutSum sum_of_cuts(const Pair& start, const int* count
 // (positions 42 .. 5 of A before level 21).
 nd::Limbs<5> count_string(const Counts& counts) {
     const Angle& a = counts.rest;
-    const uint64_t r0 = a.limb(0), r1 = a.limb(1), r2 = a.limb(2);
     const uint64_t top = static_cast<uint64_t>(counts.count[kTailLevel]) * 10000 +
                          static_cast<uint64_t>(counts.count[kTailLevel + 1]) * 1000 +
                          static_cast<uint64_t>(counts.count[kTailLevel + 2]) * 100;
     nd::Limbs<5> e;
-    e.l[0] = static_cast<uint32_t>((r0 / 100000) % nd::kBase);
-    e.l[1] = static_cast<uint32_t>(r0 / power_of_ten(14) + (r1 % 100000) * 10000);
-    e.l[2] = static_cast<uint32_t>((r1 / 100000) % nd::kBase);
-    e.l[3] = static_cast<uint32_t>(r1 / power_of_ten(14) + (r2 % 100000) * 10000);
-    e.l[4] = static_cast<uint32_t>(r2 / 100000 + top);
+#pragma GCC unroll 5
+    for (int i = 0; i < 5; ++i) e.l[i] = static_cast<uint32_t>(a.digits(5 + nd::kDigits * i, nd::kDigits));
+    e.l[4] += static_cast<uint32_t>(top);
     return e;
 }
 
@@ -313,8 +310,8 @@ Sums elementary_sums(const Counts& counts) {
     // within 1; e1 p3 = (E1 / 10^32) (p3 / 10^10) / 10^16 and p4 = c18.
     const uint64_t q = nd::low_value(nd::shifted_right<2, 3, 2>(e1sq));
     const uint64_t r = nd::low_value(nd::shifted_right<2, 3, 2>(p2));
-    const uint64_t e1p3 = nd::low_value(nd::shifted_right<2, 3, 5>(t.e1)) * nd::low_value(nd::shifted_right<2, 1, 1>(p3)) /
-                          power_of_ten(16);
+    const uint64_t e1p3 = nd::low_value(nd::shifted_right<2, 3, 5>(t.e1)) *
+                          nd::low_value(nd::shifted_right<2, 1, 1>(p3)) / power_of_ten(16);
     const int64_t n4 = static_cast<int64_t>(q * q / power_of_ten(14) + 3 * (r * r / power_of_ten(14)) + 8 * e1p3) -
                        static_cast<int64_t>(6 * (q * r / power_of_ten(14)) + 6 * static_cast<uint64_t>(c[kTailLevel]));
     t.e4 = n4 > 0 ? static_cast<uint64_t>(n4) / 24 : 0;
@@ -323,6 +320,7 @@ Sums elementary_sums(const Counts& counts) {
 
 }  // namespace
 
+// Literal form: reference/trig/rotate.cpp, rottan (its turns of levels 18..58).
 Tail close_tail(const Pair& start, const Counts& counts) {
     Tail out{false, Vector(), DecimalLimbs<5>(), 0};
     const CutSum cuts = sum_of_cuts(start, counts.count);
@@ -390,4 +388,4 @@ Tail close_tail(const Pair& start, const Counts& counts) {
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END

@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // The last levels of the rotation behind rottan (k = 18..58) in closed
 // form.
 #ifndef DECIMA_TRIG_ROTATION_TAIL_H
@@ -7,7 +8,7 @@
 #include "trig/rotation_counts.h"
 #include "trig/rotation_registers.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace rotation {
 
@@ -32,6 +33,6 @@ Tail close_tail(const Pair& start, const Counts& counts);
 
 }  // namespace rotation
 
-}  // namespace decima
+DECIMA_INTERNAL_END
 
 #endif

@@ -4,7 +4,7 @@
 #include "trig/series_tables.h"
 #include "core/record_literal.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 // sin x = x (1 + s1 x^2 + s2 x^4 + ...): s_k = (-1)^k / (2k + 1)!.
 constinit const bcdnum sintab[7] = {
@@ -54,4 +54,4 @@ constinit const bcdnum cottab[7] = {
     bcd_literal("+2.192594785187377779970372562965155557748150340742933335526E-0007"),  // 4/18243225
 };
 
-}  // namespace decima
+DECIMA_INTERNAL_END

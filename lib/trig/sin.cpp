@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Sine and cosine: sinred, sinser, cosser, sincore, coscore, and the exports
 // bcdsin, bcdcos, bcdcsc and bcdsec. Values pass between the core calls as
 // decoded operands; each export decodes its argument and encodes its result
@@ -9,9 +10,10 @@
 #include "core/unit_distance.h"
 #include "trig/angle_bounds.h"
 #include "trig/decoded_series.h"
+#include "trig/rotate.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -37,6 +39,7 @@ struct Reduced {
 // and r >= pi/2 gives pi - r. A zero difference counts as not negative, so
 // kpi folds to zero and kpio2 to kpi - kpio2. |x / 2pi| >= 10^57 has no
 // fraction and reduces to zero.
+// Literal form: reference/trig/sin.cpp, sinred.
 Reduced sinred(const Operand& x) {
     const Operand q = divcore(decoded::k2pi, x);
     const bool lost = is_zero(q) && !is_zero(x);
@@ -80,10 +83,12 @@ int cosine_terms(int e) {
 }
 
 // sinser: sin r = r (1 - r^2/3! + r^4/5! - ...), n terms (2..6).
+// Literal form: reference/trig/sin.cpp, sinser.
 Operand sinser(const Operand& r, int n) { return odd_series(decoded::sintab, r, n); }
 
 // cosser: cos y = 1 - y^2/2! + y^4/4! - ..., n terms (2..6), in Horner form
 // over y^2 with the coefficient first in every sum.
+// Literal form: reference/trig/sin.cpp, cosser.
 Operand cosser(const Operand& y, int n) {
     const Operand y2 = mulcore(y, y);
     Operand u = mulcore(decoded::costab[n - 1], y2);
@@ -104,6 +109,7 @@ Operand cosser(const Operand& y, int n) {
 // result. Zero, and an x that reduces to zero, give canonical zero; markers
 // of x never reach the result. An x too small for the reduction (below
 // 2 pi 10^-9999 in magnitude) is its own sine: its value is returned.
+// Literal form: reference/trig/sin.cpp, sincore.
 Operand sincore(const Operand& x) {
     if (is_zero(x)) return zero_operand();
     const Reduced red = sinred(x);
@@ -132,12 +138,9 @@ Operand sincore(const Operand& x) {
 // coscore: cos x = sin(x + pi/2), the sum formed before any reduction.
 Operand coscore(const Operand& x) { return sincore(addcore(x, decoded::kpio2)); }
 
-bcdnum sincore(const bcdnum& x) { return encode(sincore(decode(x))); }
-bcdnum coscore(const bcdnum& x) { return encode(coscore(decode(x))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -158,5 +161,4 @@ void bcdsec(const bcdnum* a, bcdnum* r) {
     const Operand c = coscore(decode(*a));
     encode_to(r, is_zero(c) ? decoded::kpmax : divcore(c, decoded::kp1));
 }
-
 }

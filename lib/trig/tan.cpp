@@ -1,3 +1,4 @@
+// Trigonometric functions.
 // Tangent and cotangent: tanred, tanser, cotser, tancore, and the exports
 // bcdtan, bcdcot and bcdsin2. Values pass between the core calls as decoded
 // operands; each export decodes its argument and encodes its result once.
@@ -8,9 +9,10 @@
 #include "core/unit_distance.h"
 #include "trig/angle_bounds.h"
 #include "trig/decoded_series.h"
+#include "trig/rotate.h"
 #include "trig/trig.h"
 
-namespace decima {
+DECIMA_INTERNAL_BEGIN
 
 namespace {
 
@@ -30,6 +32,7 @@ struct Reduced {
 // x is shifted by pi, not reflected, so tan(-x) can differ from -tan x in
 // its last digits. r >= pi/2 (a zero difference counts as not negative)
 // gives pi - r and a negative result. |x / pi| >= 10^57 reduces to zero.
+// Literal form: reference/trig/tan.cpp, tanred.
 Reduced tanred(const Operand& x) {
     const Operand q = divcore(decoded::kpi, x);
     const Operand f = fraccore(q);
@@ -62,12 +65,14 @@ int cotangent_terms(int e) {
 }
 
 // tanser: tan r = r (1 + r^2/3 + 2r^4/15 + ...), n terms (2..7).
+// Literal form: reference/trig/tan.cpp, tanser.
 Operand tanser(const Operand& r, int n) { return odd_series(decoded::tantab, r, n); }
 
 // cotser: cot y = 1/y - y (1/3 + y^2/45 + 2y^4/945 + ...), n terms (2..6) of
 // the bracket in Horner form over y^2, the coefficient first in every sum.
 // The product y P(y^2) is subtracted with its sign bit set, so a negative y
 // gives 1/y - |y P(y^2)|.
+// Literal form: reference/trig/tan.cpp, cotser.
 Operand cotser(const Operand& y, int n) {
     const Operand y2 = mulcore(y, y);
     Operand u = mulcore(decoded::cottab[n - 1], y2);
@@ -93,6 +98,7 @@ Operand cotser(const Operand& y, int n) {
 // r = kpio2 + 10^-57 the negative series value stays negative. Near odd
 // multiples of pi/2 the result is large and finite (about 10^57). Zero, and
 // an x that reduces to zero, give canonical zero.
+// Literal form: reference/trig/tan.cpp, tancore.
 Operand tancore(const Operand& x) {
     if (is_zero(x)) return zero_operand();
     if (x.exponent <= kNegligibleExponent) return plain_value(x);
@@ -115,11 +121,9 @@ Operand tancore(const Operand& x) {
     return with_sign(rottan(r), red.negative);
 }
 
-bcdnum tancore(const bcdnum& x) { return encode(tancore(decode(x))); }
+DECIMA_INTERNAL_END
 
-}  // namespace decima
-
-using namespace decima;
+using namespace decima::internal;
 
 extern "C" {
 
@@ -148,5 +152,4 @@ void bcdsin2(const bcdnum* a, bcdnum* r) {
     const Operand s = addcore(w, t);
     encode_to(r, sqrtcore(divcore(s, t)));
 }
-
 }

@@ -1,8 +1,10 @@
 # The calculator after `cmake --install` into a fresh prefix, run as
-# `cmake -P` by CTest: the installed program evaluates from its installed
-# place, and the manual page is installed beside it.
+# `cmake -P` by CTest: the manual page is installed beside the program, and
+# every table of calc_test passes against the installed program, run from its
+# installed place without LD_LIBRARY_PATH.
 #   -DBUILD_DIR=...  the build tree to install
 #   -DWORK_DIR=...   scratch directory of this test
+#   -DCALC_TEST=...  the calc_test program
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -22,19 +24,11 @@ if(NOT pages MATCHES "/man1/decima.1$")
   message(FATAL_ERROR "the manual page decima.1 is not installed")
 endif()
 
-# (arguments, standard input, standard output, exit status)
-function(expect_run arguments input want_out want_status)
-  file(WRITE ${WORK_DIR}/input "${input}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${programs} ${arguments}
-    INPUT_FILE ${WORK_DIR}/input
-    RESULT_VARIABLE status OUTPUT_VARIABLE got ERROR_VARIABLE err)
-  if(NOT status STREQUAL "${want_status}" OR NOT got STREQUAL "${want_out}")
-    message(FATAL_ERROR "installed decima ${arguments}: exit ${status}, stdout [${got}], stderr [${err}]; "
-      "want exit ${want_status}, stdout [${want_out}]")
-  endif()
-endfunction()
-
-expect_run("sqrt(2);30!;-2^2" "" "1.414213562373095048801688724209698078569671875376948073176\n265252859812191058636308480000000\n-4\n" 0)
-expect_run("-d;20;pi*1E+100" "" "3.1415926535897932385e+100\n" 0)
-expect_run("" "x=2; x^10\n" "1024\n" 0)
-expect_run("ln(-1)" "" "" 1)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH DECIMA_CALC_PROGRAM=${programs}
+    ${CALC_TEST} --gtest_brief=1
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc STREQUAL "0")
+  message(FATAL_ERROR "calc_test against the installed ${programs} failed (${rc}):\n${out}\n${err}")
+endif()
+message(STATUS "calc_test passed against the installed ${programs}")

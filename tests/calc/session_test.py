@@ -7,6 +7,9 @@ Session 1: type an expression and see its value and the next prompt; recall
 the line with the up arrow and run it again; end with Ctrl-D (exit 0).
 Session 2: an error is reported and the session goes on; a session command
 changes the digits; Ctrl-D ends it with exit status 1 (there was an error).
+Session 3: Ctrl-C abandons the line being typed and the session keeps its
+variables; Ctrl-C on an empty line says how to leave, and a second one ends
+the session (exit 0).
 
 Exits 77 (skipped) when the program was built without a line editor.
 """
@@ -71,7 +74,7 @@ class Terminal:
             if pid == self.pid:
                 os.close(self.fd)
                 return os.waitstatus_to_exitcode(status)
-        fail("the program did not end after Ctrl-D", self.seen)
+        fail("the program did not end", self.seen)
 
 
 def fail(message, transcript):
@@ -115,7 +118,28 @@ def main():
         status = t.exit_status()
         if status != 1:
             fail(f"exit status {status} after a session with an error, want 1", t.seen)
-    print("session test: 2 sessions passed")
+
+        t = Terminal(program, home)
+        t.read_until(PROMPT, "the first prompt")
+        t.type(b"x = 5\r")
+        t.read_until(PROMPT, "the prompt after the assignment")
+        t.type(b"12+3")
+        t.read_until(b"12+3", "the echo of the typed text")
+        t.type(b"\x03")  # Ctrl-C: the line is abandoned
+        t.read_until(b"\n" + PROMPT, "a fresh prompt after Ctrl-C")
+        t.type(b"x*2\r")
+        t.read_until(b"x*2\n10\n", "the variable kept across Ctrl-C")
+        t.read_until(PROMPT, "the prompt after the value")
+        if b"15" in t.seen:
+            fail("the abandoned line 12+3 was evaluated", t.seen)
+        t.type(b"\x03")  # Ctrl-C on an empty line: how to leave
+        t.read_until(b"Ctrl-C again or Ctrl-D ends the session", "the hint after Ctrl-C on an empty line")
+        t.read_until(PROMPT, "the prompt after the hint")
+        t.type(b"\x03")  # a second one ends the session
+        status = t.exit_status()
+        if status != 0:
+            fail(f"exit status {status} after Ctrl-C twice on an empty line, want 0", t.seen)
+    print("session test: 3 sessions passed")
 
 
 if __name__ == "__main__":

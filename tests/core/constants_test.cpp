@@ -31,7 +31,7 @@ void expect_stored(const std::vector<Stored>& cases) {
 }
 
 // The 64 digits of a fixed-point record, high digit first.
-std::string digits_of(const decima::fixed64& f) {
+std::string digits_of(const decima::internal::fixed64& f) {
     std::string s;
     for (unsigned char byte : f.digits) {
         s += static_cast<char>('0' + (byte >> 4));
@@ -47,7 +47,7 @@ TEST(Constants, SingleValuesAndFlagBytes) {
         {"km1", &km1, "-1." + rep('0', 57) + "E+0000", 0x80},
         {"kphalf", &kphalf, "+5." + rep('0', 57) + "E-0001", 0x40},
         {"kpmax", &kpmax, "+9." + rep('9', 57) + "E+9999", 0x20},
-        {"kmmax", &decima::kmmax, "-9." + rep('9', 57) + "E+9999", 0xA0},
+        {"kmmax", &decima::internal::kmmax, "-9." + rep('9', 57) + "E+9999", 0xA0},
         {"ksqrt2", &ksqrt2, "+1.414213562373095048801688724209698078569671875376948073177E+0000", 0x00},
         {"kpi", &kpi, "+3.141592653589793238462643383279502884197169399375105820975E+0000", 0x00},
         {"k2pi", &k2pi, "+6.283185307179586476925286766559005768394338798750211641950E+0000", 0x00},
@@ -60,7 +60,7 @@ TEST(Constants, SingleValuesAndFlagBytes) {
         {"kln10", &kln10, "+2.302585092994045684017991454684364207601101488628772976033E+0000", 0x00},
         // ln 10's digits with the last one lowered, exponent +4.
         {"klnmax", &klnmax, "+2.302585092994045684017991454684364207601101488628772976032E+0004", 0x00},
-        {"klnsqrt2pi", &decima::klnsqrt2pi,
+        {"klnsqrt2pi", &decima::internal::klnsqrt2pi,
          "+9.189385332046727417803297364056176398613974736377834128172E-0001", 0x40},
         // 56 digits of the root, cut, then two zeros.
         {"kmaxgam", &kmaxgam, "+3.249770198726401746409498998923177591727265760851029415300E+0003", 0x00},
@@ -99,7 +99,7 @@ TEST(Constants, ExportedTablesAndTheirExceptions) {
 }
 
 TEST(Constants, OddReciprocalsAndTheirCutEntries) {
-    using decima::oddrecip;
+    using decima::internal::oddrecip;
     expect_stored({
         {"oddrecip[0]", &oddrecip[0], "+1." + rep('0', 57) + "E+0000", 0x00},
         {"oddrecip[1]", &oddrecip[1], "+3." + rep('3', 57) + "E-0001", 0x40},
@@ -113,7 +113,7 @@ TEST(Constants, OddReciprocalsAndTheirCutEntries) {
 }
 
 TEST(Tables, LogarithmsOfOnePlusPowersOfTen) {
-    using decima::ln1ptab;
+    using decima::internal::ln1ptab;
     EXPECT_EQ(digits_of(ln1ptab[0]), "6931471805599453094172321214581765680755001343602552541206800095");
     EXPECT_EQ(digits_of(ln1ptab[1]), "0953101798043248600439521232807650922206053653086441991852398082");
     // 10^-31 - 10^-62 / 2: the last entry whose second term shows.
@@ -124,14 +124,14 @@ TEST(Tables, LogarithmsOfOnePlusPowersOfTen) {
 }
 
 TEST(Tables, ArctangentsOfPowersOfTen) {
-    using decima::atantab;
+    using decima::internal::atantab;
     EXPECT_EQ(digits_of(atantab[0]), "0785398163397448309615660845819875721049292349843776455243736148");
     EXPECT_EQ(digits_of(atantab[1]), "0099668652491162027378446119878020590243278322504314648015508777");
     EXPECT_EQ(digits_of(atantab[63]), rep('0', 63) + "1");
 }
 
 TEST(Tables, TrigonometricSeriesCoefficients) {
-    using namespace decima;
+    using namespace decima::internal;
     expect_stored({
         {"sintab[1]", &sintab[1], "-1.6" + rep('6', 55) + "7E-0001", 0xC0},
         {"sintab[6]", &sintab[6], "+1.605904383682161459939237717015494793272571050348828126606E-0010", 0x40},
@@ -148,7 +148,7 @@ TEST(Tables, TrigonometricSeriesCoefficients) {
 }
 
 TEST(Tables, StirlingCoefficients) {
-    using decima::stirser;
+    using decima::internal::stirser;
     expect_stored({
         {"c0", &stirser[0], "+8." + rep('3', 57) + "E-0002", 0x40},
         {"c1", &stirser[1], "-2." + rep('7', 56) + "8E-0003", 0xC0},

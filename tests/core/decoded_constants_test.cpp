@@ -14,7 +14,7 @@
 #include "trig/decoded_series.h"
 #include "trig/series_tables.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The kernels of multiplication, division and square root against the
-// digit-window routines they replace (the reference): for mantissas of
-// decimal digits, the same 58 digits and the same exponent adjustment, on
-// tables of edge shapes and a seeded random sweep, through every branch
+// digit-window routines of the reference: for mantissas of decimal digits,
+// the same 58 digits and the same exponent adjustment, on tables of edge
+// shapes and a seeded random sweep, through every branch
 // (KernelPath::shortcut and KernelPath::exact). Other nibbles give decimal
 // digits. The same source is built a second time against the portable
 // arithmetic (kernel_portable_test).
@@ -20,9 +20,9 @@
 #include "core/kernels.h"
 #include "random_records.h"
 #include "sweep_size.h"
-#include "reference.h"
+#include "reference/core/core.h"
 
-using namespace decima;
+using namespace decima::internal;
 
 namespace {
 
@@ -65,7 +65,7 @@ PackedDigits lead_zero(const PackedDigits& m) {
 bcdnum record(const PackedDigits& m, int e) {
     bcdnum x{};
     store_digits(x, m);
-    set_exponent(x, e);
+    set_exponent_digits(x, e);  // e >= 0: no BCD_EXPNEG
     return x;
 }
 

@@ -56,26 +56,25 @@ TEST(Div, DevelopsFiftyNineDigits) {
 }
 
 // A divisor whose exponent magnitude is 9999 divides like any other; only
-// the quotient's exponent decides saturation (BCD_OVF by sign) or zero. The
-// comments give what the division returned while it took a shortcut for
-// these divisors without looking at the dividend.
+// the quotient's exponent decides saturation (BCD_OVF by sign) or zero, not
+// the divisor's exponent alone.
 TEST(Div, DivisorAtTheExponentEdgeDividesLikeAnyOther) {
     run_cases(bcddiv, "bcddiv", {
-        {{"5"}, {"1E-9999"}, {"5E+9999"}},                   // was kpmax | BCD_ERR
-        {{"50"}, {"1E-9999"}, {max9, 0x20}},                 // was kpmax | BCD_ERR
-        {{"-5"}, {"1E-9999"}, {"-5E+9999"}},                 // was kmmax
-        {{"-50"}, {"1E-9999"}, {"-" + max9, 0xA0}},          // unchanged
-        {{"1E-9999"}, {"1E-9999"}, {"1"}},                   // was kpmax | BCD_ERR
-        {{"-1E-9999"}, {"-1E-9999"}, {"1"}},                 // was kpmax | BCD_ERR
-        {{"5"}, {"1E+9999"}, {"5E-9999"}},                   // was 0
-        {{"9.9"}, {"1E+9999"}, {"9.9E-9999"}},               // was 0
-        {{"5"}, {"-2E+9999"}, {"-2.5E-9999"}},               // was 0
-        {{"1E+9999"}, {"1E+9999"}, {"1"}},                   // was 0
-        {{max9, 0x20}, {max9, 0x20}, {"1"}},                 // was 0
+        {{"5"}, {"1E-9999"}, {"5E+9999"}},
+        {{"50"}, {"1E-9999"}, {max9, 0x20}},
+        {{"-5"}, {"1E-9999"}, {"-5E+9999"}},
+        {{"-50"}, {"1E-9999"}, {"-" + max9, 0xA0}},
+        {{"1E-9999"}, {"1E-9999"}, {"1"}},
+        {{"-1E-9999"}, {"-1E-9999"}, {"1"}},
+        {{"5"}, {"1E+9999"}, {"5E-9999"}},
+        {{"9.9"}, {"1E+9999"}, {"9.9E-9999"}},
+        {{"5"}, {"-2E+9999"}, {"-2.5E-9999"}},
+        {{"1E+9999"}, {"1E+9999"}, {"1"}},
+        {{max9, 0x20}, {max9, 0x20}, {"1"}},
         {{"0.5"}, {"1E+9999"}, {"0"}},                       // below the range
         {{"0"}, {"1E-9999"}, {"0"}},
         {{"5"}, {"0", 0x40}, {max9, 0x22}},                  // a zero divisor stays an error
-        // Just outside the region: exponent magnitude 9998, unchanged.
+        // Just outside the region: exponent magnitude 9998.
         {{"5"}, {"1E+9998"}, {"5E-9998"}},
         {{"5"}, {"1E-9998"}, {"5E+9998"}},
         {{"50"}, {"1E-9998"}, {"5E+9999"}},

@@ -28,12 +28,12 @@ TEST(UnitDistance, ComparesTheMagnitudeWithOneExactly) {
     };
     for (const Case& c : cases) {
         const bcdnum x = c.x.get();
-        EXPECT_EQ(decima::compare_magnitude_with_one(x), c.want) << show(x);
+        EXPECT_EQ(decima::internal::compare_magnitude_with_one(decima::internal::decode(x)), c.want) << show(x);
     }
     // A record whose leading digit is zero (not normalised) by its value.
     bcdnum tenth_of_ten = num("1E+1");
     tenth_of_ten.mantissa[0] = 0x01;  // 0.1E+1
-    EXPECT_EQ(decima::compare_magnitude_with_one(tenth_of_ten), 0);
+    EXPECT_EQ(decima::internal::compare_magnitude_with_one(decima::internal::decode(tenth_of_ten)), 0);
 }
 
 TEST(UnitDistance, OneMinusTheMagnitude) {
@@ -57,7 +57,8 @@ TEST(UnitDistance, OneMinusTheMagnitude) {
     for (const Case& c : cases) {
         const bcdnum x = c.x.get();
         const bcdnum want = c.want.get();
-        expect_record(decima::one_minus_magnitude(x), want, "1 - |" + show(x) + "|");
+        expect_record(decima::internal::encode(decima::internal::one_minus_magnitude(decima::internal::decode(x))), want,
+                      "1 - |" + show(x) + "|");
     }
 }
 

@@ -54,6 +54,9 @@ TEST(CrTextLayer, SameTextAsTheCxxLayer) {
 }
 
 TEST(CrTextLayer, SameRecordAsTheCxxLayerHalfAway) {
+    // The layer's own reading, which rounds halves away from zero under
+    // rounding::library.
+    const decima::rounding_scope library{decima::rounding::library};
     const uint64_t seed = decima_test::sweep_seed(20240523);
     const long count = decima_test::sweep_count(20000);
     std::mt19937_64 rng(seed);

@@ -1,6 +1,6 @@
 // The value type: construction, operators and functions against the C
-// functions byte for byte, the exact order, hashing, condition queries,
-// constants and numeric_limits.
+// functions byte for byte, the exact order, hashing, condition queries, the
+// digit and exponent accessors, constants and numeric_limits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -45,6 +46,7 @@ std::vector<Decimal> operands() {
 }
 
 TEST(Operators, AreTheCFunctionsBitForBit) {
+    const decima::rounding_scope library{decima::rounding::library};
     using CBinary = void (*)(const bcdnum*, const bcdnum*, bcdnum*);
     struct Op {
         const char* name;
@@ -109,6 +111,7 @@ TEST(Operators, SignAndCopyAreTheCSignOperations) {
 }
 
 TEST(Functions, AreTheCFunctionsBitForBit) {
+    const decima::rounding_scope library{decima::rounding::library};
     using CUnary = void (*)(const bcdnum*, bcdnum*);
     struct Unary {
         const char* name;
@@ -145,9 +148,9 @@ TEST(Functions, AreTheCFunctionsBitForBit) {
             EXPECT_TRUE(same_record(decima::pow(x, y), want));
             bcdhypot(&x.record(), &y.record(), &want);
             EXPECT_TRUE(same_record(decima::hypot(x, y), want));
-            // y first, as in <cmath>; bcdatan2 takes x first.
+            // x first, as bcdatan2 takes it.
             bcdatan2(&x.record(), &y.record(), &want);
-            EXPECT_TRUE(same_record(decima::atan2(y, x), want));
+            EXPECT_TRUE(same_record(decima::polar_angle(x, y), want));
             EXPECT_EQ(decima::coarse_compare(x, y), bcdcmp(&x.record(), &y.record()));
         }
         for (int n : {-1, 0, 1, 2, 5, 57, 58, 100}) {
@@ -158,14 +161,16 @@ TEST(Functions, AreTheCFunctionsBitForBit) {
     }
 }
 
-TEST(Functions, Atan2IsThePolarAngle) {
-    EXPECT_TRUE(same_record(decima::atan2(0, 0), kpio2));
-    EXPECT_TRUE(same_record(decima::atan2(1, 0), kpio2));
-    EXPECT_TRUE(same_record(decima::atan2(0, -1), kpi));
-    EXPECT_GT(decima::atan2(-1, 1), Decimal(kpi));  // below the x axis: above pi, not negative
+TEST(Functions, PolarAngleIsBcdatan2UnderLibrary) {
+    const decima::rounding_scope library{decima::rounding::library};
+    EXPECT_TRUE(same_record(decima::polar_angle(0, 0), kpio2));
+    EXPECT_TRUE(same_record(decima::polar_angle(0, 1), kpio2));
+    EXPECT_TRUE(same_record(decima::polar_angle(-1, 0), kpi));
+    EXPECT_GT(decima::polar_angle(1, -1), Decimal(kpi));  // below the x axis: above pi, not negative
 }
 
 TEST(Functions, PolyTakesTheCoefficientsInAscendingOrder) {
+    const decima::rounding_scope library{decima::rounding::library};
     const std::array<Decimal, 3> c = {1, 2, 3};  // 1 + 2x + 3x^2
     const Decimal x = dec("0.5");
     bcdnum records[3] = {c[0].record(), c[1].record(), c[2].record()};
@@ -288,7 +293,8 @@ TEST(Construction, FromDoubleTakesTheShortestDigits) {
     for (const Case& c : cases) EXPECT_TRUE(same_record(Decimal::from_double(c.v), c.want)) << c.v;
 }
 
-TEST(Conditions, QueriesReadTheResult) {
+TEST(Conditions, QueriesReadTheLibraryResult) {
+    const decima::rounding_scope library{decima::rounding::library};
     EXPECT_TRUE(decima::sqrt(-1).is_domain_error());
     EXPECT_FALSE(decima::sqrt(-1).is_overflow());
     EXPECT_TRUE((Decimal(1) / 0).is_overflow() && (Decimal(1) / 0).is_domain_error());
@@ -299,6 +305,52 @@ TEST(Conditions, QueriesReadTheResult) {
     EXPECT_FALSE(dec("0", BCD_NEG).is_negative());
     EXPECT_TRUE(dec("0", BCD_NEG).is_zero() && Decimal().is_zero() && !dec("1e-9999").is_zero());
     EXPECT_TRUE(decima::acos(2).is_domain_error() && decima::acos(2).is_zero());
+}
+
+// The digits as text "d0d1...d57" (a nibble above 9 as 'A'..'F').
+std::string digit_text(const Decimal& x) {
+    std::string s;
+    for (const unsigned char d : x.digits()) s += "0123456789ABCDEF"[d];
+    return s;
+}
+
+TEST(Accessors, ExponentAndDigitsReadTheRecord) {
+    static_assert(Decimal(1234).exponent() == 3 && Decimal(1234).digits()[0] == 1 && Decimal(1234).digits()[3] == 4);
+    static_assert(std::is_same_v<decltype(Decimal().digits()), std::array<unsigned char, 58>>);
+    bcdnum unnormalised = decima_test::num("5e-3");  // leading digit zero: the value 0.5e-3 read one place lower
+    unnormalised.mantissa[0] = 0x05;
+    bcdnum nibbles = decima_test::num("1.5e12");
+    nibbles.mantissa[1] = 0xAF;
+    struct Case {
+        Decimal x;
+        int exponent;
+        std::string digits;
+    };
+    const Case cases[] = {
+        {dec("1234.5"), 3, "12345" + rep('0', 53)},
+        {dec("-0.01"), -2, "1" + rep('0', 57)},
+        {dec("0"), 0, rep('0', 58)},
+        {Decimal(kpmax), 9999, rep('9', 58)},  // the marker does not show
+        {dec("-1e-9999"), -9999, "1" + rep('0', 57)},
+        {dec("1." + rep('0', 56) + "7"), 0, "1" + rep('0', 56) + "7"},
+        {Decimal(unnormalised), -3, "05" + rep('0', 56)},
+        {Decimal(nibbles), 12, "15AF" + rep('0', 54)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.x.exponent(), c.exponent) << decima_test::show(c.x.record());
+        EXPECT_EQ(digit_text(c.x), c.digits) << decima_test::show(c.x.record());
+    }
+}
+
+TEST(Accessors, SignDigitsAndExponentGiveTheValueBack) {
+    RandomRecords random(29);
+    for (int i = 0; i < 2000; ++i) {
+        const Decimal x(random.next());
+        const std::string d = digit_text(x);
+        const std::string text = (x.is_negative() ? "-" : "") + d.substr(0, 1) + "." + d.substr(1) + "e" +
+                                 std::to_string(x.exponent());
+        EXPECT_TRUE(same_record(dec(text), x)) << text;
+    }
 }
 
 TEST(Constants, HaveTheBytesOfTheLibraryData) {

@@ -63,7 +63,7 @@ std::string malformed(const bcdnum& r, const LibraryFunction& f, const Operands&
     // A power that underflows keeps the sign of a negative base raised to an
     // odd exponent.
     if (std::strcmp(f.name, "bcdpow") == 0 && zero_digits(r) && zero_exponent(r) && r.flags == BCD_NEG) return {};
-    if (f.shape == Shape::round && zero_digits(r) && r.flags == ops.a(0).flags &&
+    if (f.shape == Shape::count && zero_digits(r) && r.flags == ops.a(0).flags &&
         std::memcmp(r.exponent, ops.a(0).exponent, sizeof r.exponent) == 0) {
         return {};
     }

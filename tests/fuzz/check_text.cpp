@@ -31,10 +31,10 @@ std::string not_parsed_form(const bcdnum& x) {
 // bcd2sci of x into a buffer of exactly the size callers give; the text must
 // be the 66-character form.
 std::string render(const bcdnum& x, std::string& text) {
-    std::unique_ptr<char[]> buffer(new char[decprobe::kSciBufferSize]);
-    decprobe::bcd2sci(&x, buffer.get());
-    if (std::memchr(buffer.get(), '\0', decprobe::kSciBufferSize) == nullptr ||
-        std::strlen(buffer.get()) != decprobe::kSciLength) {
+    std::unique_ptr<char[]> buffer(new char[decima_records::kSciBufferSize]);
+    decima_records::bcd2sci(&x, buffer.get());
+    if (std::memchr(buffer.get(), '\0', decima_records::kSciBufferSize) == nullptr ||
+        std::strlen(buffer.get()) != decima_records::kSciLength) {
         return "bcd2sci(" + hex(x) + ") did not write a 66-character text";
     }
     text = buffer.get();
@@ -50,8 +50,8 @@ std::string parse(const std::string& text, bcdnum& out) {
     bcdnum second;
     std::memset(&first, 0xAA, sizeof first);
     std::memset(&second, 0x55, sizeof second);
-    decprobe::str2bcd(copy.get(), &first);
-    decprobe::str2bcd(copy.get(), &second);
+    decima_records::str2bcd(copy.get(), &first);
+    decima_records::str2bcd(copy.get(), &second);
     if (std::memcmp(&first, &second, sizeof first) != 0) return "two calls differ: " + hex(first) + " / " + hex(second);
     out = first;
     return {};

@@ -28,12 +28,15 @@ std::string check_normalised(const uint8_t* data, size_t size);
 // operand passed through).
 std::string check_reference(const uint8_t* data, size_t size);
 
-// The driver's text conversions: str2bcd of any text gives a well-formed
+// The programs' text conversions of records: str2bcd of any text gives a well-formed
 // record, and bcd2sci followed by str2bcd gives a normalised record back.
 std::string check_text(const uint8_t* data, size_t size);
 
-// The calculator's statements on any bytes: they end, give the same output
-// twice, and every message carries a column inside the input.
+// The calculator's program on any bytes, as arguments and standard input
+// (through its real entry and line readers, with failing reads and writes
+// and interrupts): it ends, gives the same transcript twice, reports failed
+// transfers with status 2, and every message carries a line and a column
+// inside the input.
 std::string check_calc(const uint8_t* data, size_t size);
 
 // Any bytes for one function of the correctly rounded library (chosen by the

@@ -96,7 +96,7 @@ std::string describe_call(const decima_test::LibraryFunction& f, const decima_te
     switch (f.shape) {
         case Shape::clear: break;
         case Shape::unary: s += hex(*args.a); break;
-        case Shape::round: s += hex(*args.a) + ", n=" + std::to_string(args.n); break;
+        case Shape::count: s += hex(*args.a) + ", n=" + std::to_string(args.n); break;
         case Shape::binary:
         case Shape::compare: s += hex(*args.a) + ", " + hex(*args.b); break;
         case Shape::poly: {
@@ -113,7 +113,7 @@ DecodedCall decode_call(ByteReader& in, bcdnum (*read_record)(ByteReader&)) {
     using decima_test::Shape;
     const decima_test::LibraryFunction& f = decima_test::all_functions[in.byte() % decima_test::all_functions_count];
     int n = 0;
-    if (f.shape == Shape::round) n = read_count(in);
+    if (f.shape == Shape::count) n = read_count(in);
     if (f.shape == Shape::poly) n = poly_degree(read_count(in));
     const int count_a = f.shape == Shape::poly && n > 0 ? n + 1 : 1;
     bcdnum a[kMaxPolyDegree + 1] = {};

@@ -17,7 +17,8 @@
 #include "core/core.h"
 #include "random_records.h"
 #include "sweep_size.h"
-#include "reference.h"
+#include "reference/core/core.h"
+#include "reference/include/decima_reference.h"
 
 using namespace decima_test;
 
@@ -50,9 +51,9 @@ bool check_int(const char* what, int got, int want, std::string& diff) {
     return false;
 }
 
-bcdnum via_operands(decima::Operand (*f)(const decima::Operand&, const decima::Operand&), const bcdnum& a,
+bcdnum via_operands(decima::internal::Operand (*f)(const decima::internal::Operand&, const decima::internal::Operand&), const bcdnum& a,
                     const bcdnum& b) {
-    return decima::encode(f(decima::decode(a), decima::decode(b)));
+    return decima::internal::encode(f(decima::internal::decode(a), decima::internal::decode(b)));
 }
 
 bool same_add(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
@@ -60,8 +61,7 @@ bool same_add(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
     bcdadd(&a, &b, &got);
     ref_bcdadd(&a, &b, &want);
     const bcdnum core = decima_reference::addcore(a, b);
-    return check("bcdadd", got, want, diff) && check("addcore", decima::addcore(a, b), core, diff) &&
-           check("addcore over operands", via_operands(decima::addcore, a, b), core, diff);
+    return check("bcdadd", got, want, diff) && check("addcore", via_operands(decima::internal::addcore, a, b), core, diff);
 }
 
 bool same_sub(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
@@ -74,10 +74,10 @@ bool same_sub(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
 bool same_cmp(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
     const int want = ref_bcdcmp(&a, &b);
     return check_int("bcdcmp", bcdcmp(&a, &b), want, diff) &&
-           check_int("cmpcore", decima::cmpcore(a, b), decima_reference::cmpcore(a, b), diff) &&
-           check_int("cmpcore over operands", decima::cmpcore(decima::decode(a), decima::decode(b)), want, diff) &&
+           check_int("cmpcore", decima::internal::cmpcore(decima::internal::decode(a), decima::internal::decode(b)),
+                     decima_reference::cmpcore(a, b), diff) &&
            check_int("cmpcore without the shortcuts",
-                     decima::cmpcore(decima::decode(a), decima::decode(b), decima::KernelPath::exact), want, diff);
+                     decima::internal::cmpcore(decima::internal::decode(a), decima::internal::decode(b), decima::internal::KernelPath::exact), want, diff);
 }
 
 bool same_max(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
@@ -87,13 +87,14 @@ bool same_max(const bcdnum& a, const bcdnum& b, int, std::string& diff) {
     return check("bcdmax", got, want, diff);
 }
 
-template <void (*F)(const bcdnum*, bcdnum*), void (*G)(const bcdnum*, bcdnum*), bcdnum (*CoreF)(const bcdnum&),
-          bcdnum (*CoreG)(const bcdnum&)>
+template <void (*F)(const bcdnum*, bcdnum*), void (*G)(const bcdnum*, bcdnum*),
+          decima::internal::Operand (*CoreF)(const decima::internal::Operand&), bcdnum (*CoreG)(const bcdnum&)>
 bool same_unary(const bcdnum& a, const bcdnum&, int, std::string& diff) {
     bcdnum got, want;
     F(&a, &got);
     G(&a, &want);
-    return check("export", got, want, diff) && check("core routine", CoreF(a), CoreG(a), diff);
+    return check("export", got, want, diff) &&
+           check("core routine", decima::internal::encode(CoreF(decima::internal::decode(a))), CoreG(a), diff);
 }
 
 bool same_round(const bcdnum& a, const bcdnum&, int n, std::string& diff) {
@@ -101,7 +102,8 @@ bool same_round(const bcdnum& a, const bcdnum&, int n, std::string& diff) {
     bcdround(&a, &got, n);
     ref_bcdround(&a, &want, n);
     return check("bcdround", got, want, diff) &&
-           check("roundcore", decima::roundcore(a, n), decima_reference::roundcore(a, n), diff);
+           check("roundcore", decima::internal::encode(decima::internal::roundcore(decima::internal::decode(a), n)),
+                 decima_reference::roundcore(a, n), diff);
 }
 
 const Routine kRoutines[] = {
@@ -109,10 +111,10 @@ const Routine kRoutines[] = {
     {"sub", 2, same_sub},
     {"cmp", 2, same_cmp},
     {"max", 2, same_max},
-    {"int", 1, same_unary<bcdint, ref_bcdint, decima::intcore, decima_reference::intcore>},
-    {"frac", 1, same_unary<bcdfrac, ref_bcdfrac, decima::fraccore, decima_reference::fraccore>},
+    {"int", 1, same_unary<bcdint, ref_bcdint, decima::internal::intcore, decima_reference::intcore>},
+    {"frac", 1, same_unary<bcdfrac, ref_bcdfrac, decima::internal::fraccore, decima_reference::fraccore>},
     {"round", 1, same_round},
-    {"e2f", 1, same_unary<bcde2f, ref_bcde2f, decima::e2fcore, decima_reference::e2fcore>},
+    {"e2f", 1, same_unary<bcde2f, ref_bcde2f, decima::internal::e2fcore, decima_reference::e2fcore>},
 };
 
 // ---- Edge shapes -----------------------------------------------------------

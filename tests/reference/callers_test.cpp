@@ -23,14 +23,9 @@
 #include "explog/explog.h"
 #include "random_records.h"
 #include "sweep_size.h"
-#include "reference.h"
-
-// The reference's forms of the shared steps.
-namespace decima_reference {
-int compare_magnitude_with_one(const bcdnum& x);
-bcdnum one_minus_magnitude(const bcdnum& x);
-bcdnum expcore(const bcdnum& x);
-}  // namespace decima_reference
+#include "reference/core/unit_distance.h"
+#include "reference/explog/explog.h"
+#include "reference/include/decima_reference.h"
 
 using namespace decima_test;
 
@@ -458,11 +453,13 @@ TEST(SharedSteps, UnitDistanceMatchesTheReference) {
                 bcdnum x = num(m, flags);
                 set_exponent(x, e);
                 ++cases;
-                EXPECT_EQ(decima::compare_magnitude_with_one(x), decima_reference::compare_magnitude_with_one(x))
+                EXPECT_EQ(decima::internal::compare_magnitude_with_one(decima::internal::decode(x)),
+                          decima_reference::compare_magnitude_with_one(x))
                     << show(x);
                 if (e >= 0) continue;  // 1 - |x| is for |x| < 1
-                EXPECT_TRUE(same_bytes(decima::one_minus_magnitude(x), decima_reference::one_minus_magnitude(x)))
-                    << "1 - |" << show(x) << "|\n   got " << show(decima::one_minus_magnitude(x)) << "\n  want "
+                const bcdnum got = decima::internal::encode(decima::internal::one_minus_magnitude(decima::internal::decode(x)));
+                EXPECT_TRUE(same_bytes(got, decima_reference::one_minus_magnitude(x)))
+                    << "1 - |" << show(x) << "|\n   got " << show(got) << "\n  want "
                     << show(decima_reference::one_minus_magnitude(x));
             }
         }
@@ -471,7 +468,9 @@ TEST(SharedSteps, UnitDistanceMatchesTheReference) {
     bcdnum tenth_of_ten = num("1E+1");
     tenth_of_ten.mantissa[0] = 0x01;
     for (const bcdnum& x : {num("0"), num("0", BCD_NEG), tenth_of_ten}) {
-        EXPECT_EQ(decima::compare_magnitude_with_one(x), decima_reference::compare_magnitude_with_one(x)) << show(x);
+        EXPECT_EQ(decima::internal::compare_magnitude_with_one(decima::internal::decode(x)),
+                  decima_reference::compare_magnitude_with_one(x))
+            << show(x);
     }
     std::printf("unit distance: seed %llu, %ld cases\n", static_cast<unsigned long long>(seed), cases);
 }
@@ -487,11 +486,11 @@ TEST(SharedSteps, ExponentialPairIsTheExponentialOfBothSigns) {
         values.push_back(i % 2 == 0 ? general.next() : near(values[static_cast<size_t>(i) % 200], rng));
     }
     for (const bcdnum& x : values) {
-        const decima::ExponentialPair pair = decima::exponential_pair(decima::decode(x));
+        const decima::internal::ExponentialPair pair = decima::internal::exponential_pair(decima::internal::decode(x));
         bcdnum positive = x, negative = x;
         positive.flags = static_cast<unsigned char>(positive.flags & ~BCD_NEG);
         negative.flags = static_cast<unsigned char>(negative.flags | BCD_NEG);
-        const bcdnum up = decima::encode(pair.up), down = decima::encode(pair.down);
+        const bcdnum up = decima::internal::encode(pair.up), down = decima::internal::encode(pair.down);
         const bcdnum want_up = decima_reference::expcore(positive), want_down = decima_reference::expcore(negative);
         EXPECT_TRUE(same_bytes(up, want_up)) << "e^|" << show(x) << "|\n   got " << show(up) << "\n  want "
                                              << show(want_up);

@@ -5,11 +5,11 @@
 
 #include <random>
 
-#include "core/digit_window.h"
+#include "reference/core/digit_window.h"
 
 namespace {
 
-using decima::DigitWindow;
+using decima_reference::DigitWindow;
 constexpr int N = DigitWindow::kSize;
 
 struct Model {

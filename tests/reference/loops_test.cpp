@@ -15,13 +15,15 @@
 #include "explog/exp_pseudo_multiplication.h"
 #include "explog/ln_pseudo_division.h"
 #include "random_records.h"
-#include "reference_loops.h"
+#include "reference/explog/explog.h"
+#include "reference/trig/rotate.h"
+#include "reference/trig/trig.h"
 #include "sweep_size.h"
 #include "trig/atan_pseudo_division.h"
 #include "trig/rotate.h"
 
 using namespace decima_test;
-using decima::LoopForm;
+using decima::internal::LoopForm;
 
 namespace {
 
@@ -34,18 +36,24 @@ struct Loop {
 
 // The logarithm's and the exponential's loops take and give decoded
 // operands; the exponential's also takes the exponent n of the result.
-bcdnum ln_loop(const bcdnum& x, LoopForm form) { return decima::encode(decima::minus_ln_ten_over(decima::decode(x), form)); }
+bcdnum ln_loop(const bcdnum& x, LoopForm form) { return decima::internal::encode(decima::internal::minus_ln_ten_over(decima::internal::decode(x), form)); }
 bcdnum exp_loop_with(const bcdnum& r, int n, LoopForm form) {
-    return decima::encode(decima::pseudo_multiply(decima::decode(r), n, form));
+    return decima::internal::encode(decima::internal::pseudo_multiply(decima::internal::decode(r), n, form));
 }
 constexpr int kExpExponent = 17;
 bcdnum exp_loop(const bcdnum& r, LoopForm form) { return exp_loop_with(r, kExpExponent, form); }
-bcdnum exp_reference(const bcdnum& r) { return decima_reference::reference_pseudo_multiply(r, kExpExponent); }
+bcdnum exp_reference(const bcdnum& r) { return decima_reference::pseudo_multiply(r, kExpExponent); }
 
-const Loop kLn{"minus_ln_ten_over", ln_loop, decima_reference::reference_minus_ln_ten_over};
+const Loop kLn{"minus_ln_ten_over", ln_loop, decima_reference::minus_ln_ten_over};
 const Loop kExp{"pseudo_multiply", exp_loop, exp_reference};
-const Loop kRot{"rottan", decima::rottan, decima_reference::rottan};
-const Loop kAtan{"atandiv", decima::atandiv, decima_reference::reference_atandiv};
+// The rotation and the arctangent's loop take and give decoded operands too.
+bcdnum rot_loop(const bcdnum& x, LoopForm form) { return decima::internal::encode(decima::internal::rottan(decima::internal::decode(x), form)); }
+bcdnum atan_loop(const bcdnum& x, LoopForm form) {
+    return decima::internal::encode(decima::internal::atandiv(decima::internal::decode(x), form));
+}
+
+const Loop kRot{"rottan", rot_loop, decima_reference::rottan};
+const Loop kAtan{"atandiv", atan_loop, decima_reference::atandiv};
 
 // Both forms give the reference's bytes; returns false on a mismatch.
 bool agrees(const Loop& loop, const bcdnum& x) {
@@ -152,7 +160,7 @@ TEST(LoopsAgree, ExponentialEdgeShapes) {
     for (const int n : {0, 1, 9998, 9999}) {
         for (const char* r : {"0", "1", "2.302585092994045684017991454684364207601101488628772976032"}) {
             const bcdnum x = num(r);
-            const bcdnum want = decima_reference::reference_pseudo_multiply(x, n);
+            const bcdnum want = decima_reference::pseudo_multiply(x, n);
             for (const LoopForm form : {LoopForm::fast, LoopForm::step_by_step}) {
                 EXPECT_TRUE(same_bytes(exp_loop_with(x, n, form), want)) << "n = " << n << ", r = " << r;
             }

@@ -1,4 +1,4 @@
-// The reference's 50 exports in one table, in the order of all_functions.
+// The reference's function exports in one table, in the order of all_functions.
 #ifndef DECIMA_TESTS_REFERENCE_FUNCTIONS_H
 #define DECIMA_TESTS_REFERENCE_FUNCTIONS_H
 

@@ -10,9 +10,11 @@
 
 #include "all_functions.h"
 #include "bcd_text.h"
+#include "function_list.h"
 #include "random_records.h"
-#include "sweep_size.h"
+#include "reference/include/decima_reference.h"
 #include "reference_functions.h"
+#include "sweep_size.h"
 
 using namespace decima_test;
 
@@ -56,7 +58,7 @@ TEST_P(WholeLibrary, SameBytesAsTheReference) {
             a = gen.next();
             b = gen.next();
             args.a = &a;
-            if (fast.shape == Shape::round) args.n = gen.round_count();
+            if (fast.shape == Shape::count) args.n = gen.round_count();
         }
         args.b = &b;
         bcdnum got{}, want{};
@@ -72,6 +74,27 @@ TEST_P(WholeLibrary, SameBytesAsTheReference) {
 
 std::string function_name(const testing::TestParamInfo<size_t>& info) { return all_functions[info.param].name; }
 
-INSTANTIATE_TEST_SUITE_P(AllExports, WholeLibrary, testing::Range<size_t>(0, 50), function_name);
+INSTANTIATE_TEST_SUITE_P(AllExports, WholeLibrary, testing::Range<size_t>(0, all_functions_count), function_name);
+
+// The data exports: every record and table of the library holds the
+// reference's bytes, and has its size.
+struct DataExport {
+    const char* name;
+    const void* library;
+    std::size_t library_size;
+    const void* reference;
+    std::size_t reference_size;
+};
+
+#define DECIMA_DATA_ENTRY(name) {#name, &name, sizeof name, &ref_##name, sizeof ref_##name},
+const DataExport kDataExports[] = {DECIMA_DATA(DECIMA_DATA_ENTRY)};
+#undef DECIMA_DATA_ENTRY
+
+TEST(WholeLibrary, DataExportsHaveTheReferenceBytes) {
+    for (const DataExport& d : kDataExports) {
+        ASSERT_EQ(d.library_size, d.reference_size) << d.name;
+        EXPECT_EQ(std::memcmp(d.library, d.reference, d.library_size), 0) << d.name;
+    }
+}
 
 }  // namespace

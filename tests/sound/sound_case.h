@@ -4,7 +4,7 @@
 // computed once at 300 digits and written here to 64. The result must lie
 // within the table's bound of it. Cases without a reference are special
 // values (poles, saturation, domain errors) or the arguments just outside a
-// region, whose records are those the library gave before the mends.
+// region, whose records are those of the closed formulas there.
 #ifndef DECIMA_TESTS_SOUND_SOUND_CASE_H
 #define DECIMA_TESTS_SOUND_SOUND_CASE_H
 

@@ -4,19 +4,20 @@
 
 namespace decima_test {
 
-#define DECIMA_ENTRY(name) function_entry(#name, name),
+#define DECIMA_ENTRY(name, shape) function_entry<Shape::shape>(#name, name),
 
 const LibraryFunction all_functions[] = {DECIMA_FUNCTIONS(DECIMA_ENTRY)};
 
 #undef DECIMA_ENTRY
 
 const std::size_t all_functions_count = sizeof all_functions / sizeof all_functions[0];
+static_assert(sizeof all_functions / sizeof all_functions[0] == DECIMA_FUNCTION_COUNT);
 
 int operand_count(Shape shape) {
     switch (shape) {
         case Shape::clear: return 0;
         case Shape::unary:
-        case Shape::round: return 1;
+        case Shape::count: return 1;
         case Shape::binary:
         case Shape::compare:
         case Shape::poly: return 2;
@@ -30,7 +31,7 @@ int call(const LibraryFunction& f, const Args& args, bcdnum* r) {
         case Shape::binary: f.binary(args.a, args.b, r); return 0;
         case Shape::compare: return f.compare(args.a, args.b);
         case Shape::clear: f.clear(r); return 0;
-        case Shape::round: f.round(args.a, r, args.n); return 0;
+        case Shape::count: f.count(args.a, r, args.n); return 0;
         case Shape::poly: f.poly(args.a, args.b, r, args.n); return 0;
     }
     return 0;

@@ -1,6 +1,8 @@
 // Every exported function of the library in one table, in the order of
-// lib/exports, with a uniform way to call it. The thread test and the fuzz
-// targets walk this table so that a new export is exercised by all of them.
+// lib/exports (the table is built from the registry's generated list,
+// function_list.h), with a uniform way to call it. The thread test, the
+// reference comparisons and the fuzz targets walk this table so that a new
+// export is exercised by all of them.
 #ifndef DECIMA_TESTS_ALL_FUNCTIONS_H
 #define DECIMA_TESTS_ALL_FUNCTIONS_H
 
@@ -10,25 +12,33 @@
 
 namespace decima_test {
 
-// How a function takes its arguments (the parameter lists of decima.h).
+// How a function takes its arguments: the shapes of the registry
+// (lib/exports) and the parameter lists of decima.h.
 enum class Shape {
     unary,    // f(a, r)
     binary,   // f(a, b, r)
     compare,  // int f(a, b)
     clear,    // f(r)
-    round,    // f(a, r, n)
+    count,    // f(a, r, n)
     poly,     // f(c, x, r, n): c points at n + 1 records
 };
+
+using UnaryFn = void (*)(const bcdnum*, bcdnum*);
+using BinaryFn = void (*)(const bcdnum*, const bcdnum*, bcdnum*);
+using CompareFn = int (*)(const bcdnum*, const bcdnum*);
+using ClearFn = void (*)(bcdnum*);
+using CountFn = void (*)(const bcdnum*, bcdnum*, int);
+using PolyFn = void (*)(const bcdnum*, const bcdnum*, bcdnum*, int);
 
 struct LibraryFunction {
     const char* name;
     Shape shape;
-    void (*unary)(const bcdnum*, bcdnum*);
-    void (*binary)(const bcdnum*, const bcdnum*, bcdnum*);
-    int (*compare)(const bcdnum*, const bcdnum*);
-    void (*clear)(bcdnum*);
-    void (*round)(const bcdnum*, bcdnum*, int);
-    void (*poly)(const bcdnum*, const bcdnum*, bcdnum*, int);
+    UnaryFn unary;
+    BinaryFn binary;
+    CompareFn compare;
+    ClearFn clear;
+    CountFn count;
+    PolyFn poly;
 };
 
 // The arguments of one call. Unused members are ignored: `a` is the first
@@ -40,19 +50,30 @@ struct Args {
     int n = 0;
 };
 
-// A table entry for a function of each parameter list.
-using UnaryFn = void (*)(const bcdnum*, bcdnum*);
-using BinaryFn = void (*)(const bcdnum*, const bcdnum*, bcdnum*);
-using CompareFn = int (*)(const bcdnum*, const bcdnum*);
-using ClearFn = void (*)(bcdnum*);
-using RoundFn = void (*)(const bcdnum*, bcdnum*, int);
-using PolyFn = void (*)(const bcdnum*, const bcdnum*, bcdnum*, int);
-inline LibraryFunction function_entry(const char* name, UnaryFn f) { return {name, Shape::unary, f, nullptr, nullptr, nullptr, nullptr, nullptr}; }
-inline LibraryFunction function_entry(const char* name, BinaryFn f) { return {name, Shape::binary, nullptr, f, nullptr, nullptr, nullptr, nullptr}; }
-inline LibraryFunction function_entry(const char* name, CompareFn f) { return {name, Shape::compare, nullptr, nullptr, f, nullptr, nullptr, nullptr}; }
-inline LibraryFunction function_entry(const char* name, ClearFn f) { return {name, Shape::clear, nullptr, nullptr, nullptr, f, nullptr, nullptr}; }
-inline LibraryFunction function_entry(const char* name, RoundFn f) { return {name, Shape::round, nullptr, nullptr, nullptr, nullptr, f, nullptr}; }
-inline LibraryFunction function_entry(const char* name, PolyFn f) { return {name, Shape::poly, nullptr, nullptr, nullptr, nullptr, nullptr, f}; }
+// A table entry for a function of the registry's shape S: the function must
+// have exactly the parameter list of S, so that a table built from the
+// registry (DECIMA_FUNCTIONS) does not compile when a declaration and its
+// registry line disagree.
+template <Shape S>
+struct ShapeSignature;
+template <> struct ShapeSignature<Shape::unary> { using type = UnaryFn; };
+template <> struct ShapeSignature<Shape::binary> { using type = BinaryFn; };
+template <> struct ShapeSignature<Shape::compare> { using type = CompareFn; };
+template <> struct ShapeSignature<Shape::clear> { using type = ClearFn; };
+template <> struct ShapeSignature<Shape::count> { using type = CountFn; };
+template <> struct ShapeSignature<Shape::poly> { using type = PolyFn; };
+
+template <Shape S>
+constexpr LibraryFunction function_entry(const char* name, typename ShapeSignature<S>::type f) {
+    LibraryFunction e{name, S, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    if constexpr (S == Shape::unary) e.unary = f;
+    if constexpr (S == Shape::binary) e.binary = f;
+    if constexpr (S == Shape::compare) e.compare = f;
+    if constexpr (S == Shape::clear) e.clear = f;
+    if constexpr (S == Shape::count) e.count = f;
+    if constexpr (S == Shape::poly) e.poly = f;
+    return e;
+}
 
 // Number of record operands besides the count: 0, 1 or 2 (bcdpoly: 2, its
 // coefficient array counting as one).
@@ -62,7 +83,7 @@ int operand_count(Shape shape);
 // leaves *r alone) and returns bcdcmp's result, 0 for the others.
 int call(const LibraryFunction& f, const Args& args, bcdnum* r);
 
-// The table of all 50 functions of lib/exports, in that file's order.
+// The table of every function of lib/exports, in that file's order.
 extern const LibraryFunction all_functions[];
 extern const std::size_t all_functions_count;
 

@@ -62,7 +62,7 @@ std::string describe(const Work& w) {
     std::string s = std::string(w.fn->name) + "(";
     if (operand_count(w.fn->shape) >= 1) s += show(*w.args.a);
     if (operand_count(w.fn->shape) >= 2) s += ", " + show(*w.args.b);
-    if (w.fn->shape == Shape::round || w.fn->shape == Shape::poly) s += ", n=" + std::to_string(w.args.n);
+    if (w.fn->shape == Shape::count || w.fn->shape == Shape::poly) s += ", n=" + std::to_string(w.args.n);
     return s + ")";
 }
 
@@ -81,7 +81,7 @@ std::vector<Work> all_work(const std::vector<bcdnum>& in) {
             switch (f.shape) {
                 case Shape::clear: if (i == 0) add(f, nullptr, nullptr, 0); break;
                 case Shape::unary: add(f, &in[i], nullptr, 0); break;
-                case Shape::round: add(f, &in[i], nullptr, index % 63 - 1); break;
+                case Shape::count: add(f, &in[i], nullptr, index % 63 - 1); break;
                 case Shape::binary:
                 case Shape::compare:
                     add(f, &in[i], &in[(i * 7 + 3) % size], 0);

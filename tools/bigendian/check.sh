@@ -18,8 +18,8 @@ if ! command -v s390x-linux-gnu-g++ >/dev/null || ! command -v qemu-s390x >/dev/
     apt-get update -qq && apt-get install -y -qq g++-s390x-linux-gnu qemu-user >/dev/null
 fi
 
-renames="-Ddecima=decima_reference -DDECIMA_STATIC"
-for n in $(grep -E '^[a-z]' "$root/lib/exports" | awk '{print $1}'); do renames="$renames -D$n=ref_$n"; done
+# The registry's list of functions, which the sweep's tables are built from.
+python3 "$root/tools/registry/generate.py" "$root/lib/exports" "$out/generated/function_list.h"
 
 # build CXX NAME EXTRA_FLAGS
 build() {
@@ -33,16 +33,15 @@ build() {
             -c "$root/lib/$f" -o "$o" &
         objs="$objs $o"
     done
-    snap=$root/tests/reference/snapshot
-    for f in $(cd "$snap" && find . -name '*.cpp' | sed 's|^\./||'); do
+    for f in $(cd "$root/reference" && find . -name '*.cpp' | sed 's|^\./||'); do
         o=$dir/ref_$(echo "$f" | tr / _).o
-        # shellcheck disable=SC2086
-        $cxx -std=c++20 -O2 -fno-exceptions -fno-rtti $renames -I"$snap" -I"$snap/include" -c "$snap/$f" -o "$o" &
+        $cxx -std=c++20 -O2 -fno-exceptions -fno-rtti -I"$root" -I"$root/lib/include" \
+            -c "$root/reference/$f" -o "$o" &
         objs="$objs $o"
     done
     wait
     # shellcheck disable=SC2086
-    $cxx -std=c++20 -O2 -DDECIMA_STATIC -I"$root/lib/include" -I"$root/tests/support" -I"$root/tests/reference" \
+    $cxx -std=c++20 -O2 -DDECIMA_STATIC -I"$root" -I"$root/lib/include" -I"$root/tests/support" -I"$root/tests/reference" -I"$out/generated" \
         "$root/tools/bigendian/sweep.cpp" "$root/tests/support/all_functions.cpp" \
         "$root/tests/support/random_records.cpp" "$root/tests/reference/reference_functions.cpp" $objs \
         -static -o "$dir/sweep"

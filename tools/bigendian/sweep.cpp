@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
             bcdnum co[13]; bcdnum a = gen.next(), b = gen.next();
             Args args; args.a = &a; args.b = &b;
             if (all_functions[fi].shape == Shape::poly) { args.n = gen.poly_degree(12); for (int j = 0; j <= args.n; ++j) co[j] = gen.next(); args.a = co; }
-            if (all_functions[fi].shape == Shape::round) args.n = gen.round_count();
+            if (all_functions[fi].shape == Shape::count) args.n = gen.round_count();
             bcdnum got{}, want{};
             int gc = call(all_functions[fi], args, &got);
             int wc = call(reference_functions[fi], args, &want);

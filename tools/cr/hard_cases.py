@@ -29,10 +29,10 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from crtest import explog_reference, generated, lattice, model, modular, probe, records, reference  # noqa: E402
+from crtest import circular_hard_cases, circular_reference  # noqa: E402
 
 import mpmath  # noqa: E402
 from mpmath import mp, mpf  # noqa: E402
-from crtest import circular_hard_cases, circular_reference  # noqa: E402
 from crtest import hyperbolic_hard_cases, hyperbolic_reference  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))

@@ -3,8 +3,8 @@
 
 The seeds are small valid inputs in each target's layout (see
 tests/fuzz/check_*.cpp): for every exported function a call on ordinary
-values and one near the edges of the exponent range, plus texts for the
-driver's conversions. libFuzzer grows its working corpus from them.
+values and one near the edges of the exponent range, texts for the record
+conversions and the C++ layer's parser, and runs of the calculator. libFuzzer grows its working corpus from them.
 
 Usage: seeds.py [REPOSITORY]   (default: the repository holding this script)
 """
@@ -13,14 +13,12 @@ import sys
 
 ROOT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "registry"))
+import registry  # noqa: E402
+
 
 def functions():
-    names = []
-    for line in open(ROOT / "lib" / "exports", encoding="ascii"):
-        fields = line.split()
-        if len(fields) == 3 and not line.startswith("#") and fields[2] == "func":
-            names.append(fields[0])
-    return names
+    return [e.name for e in registry.functions(registry.read(ROOT / "lib" / "exports"))]
 
 
 def digits_of(mantissa, exponent, negative=False, extra_flags=0):
@@ -136,6 +134,68 @@ def main():
                "1e" + "9" * 40, "12345678901234567890123456789"]
     for k, text in enumerate(numbers):
         write("from_chars", "number-%d" % k, text.encode("ascii"))
+    calc_seeds()
+
+
+# The calculator (tests/fuzz/check_calc.cpp): a control byte (bits 0-1 the
+# mode: 0 standard input, 1 expressions split at NUL, 2 a session whose byte
+# 0x03 is Ctrl-C, 3 a whole command line; bit 2 a write limit and bit 3 a
+# read limit, each from a byte that follows; bits 4-6 an option put first:
+# --sci, --fixed, --raw, or -d with a count from a byte that follows), then
+# the text.
+PIPE, ARGUMENTS, SESSION, COMMAND_LINE = 0x00, 0x01, 0x02, 0x03
+WRITE_LIMIT, READ_LIMIT = 0x04, 0x08
+SCI, FIXED, RAW, DIGITS = 0x10, 0x20, 0x30, 0x40
+
+CALC_EXPRESSIONS = [
+    "1 + 2*sinn(1)",
+    "2*(3+",
+    "sqrt(2); 30!; -2^2; 2^3!; -3!",
+    "x = 2; x^10; ans * 2",
+    "pi*1E+100; 1E-9999; 9.999E9999; 1E10000",
+    "ln(-1) + (1",
+    "poly(2, 1, 2, 3) + atan2(1, 0) - hypot(3, 4)",
+    "round(pi, 5) + round_digits(2.5, 0) + exponent_of(12345)",
+    "gamma(-2.5) + lgamma(40.5) + (-2)! + 1.5!",
+    "(-8)^(1/3) + pow(2, 0.5) + 0^-1 + 1/0",
+    "sin(cos(tan(cot(sec(csc(sin2(0.5)))))))",
+    "asin(0.5) acos(0.5) atan(2) acot(2) asec(2) acsc(2)",
+    "sinh(1)+cosh(1)+tanh(1)+coth(1)+sech(1)+csch(1)",
+    "asinh(1)+acosh(2)+atanh(0.5)+acoth(2)+asech(0.5)+acsch(2)",
+    "exp(1E5) * 0; 10^10000; cot(0); 9^9^9",
+    "e + euler + ln2 + ln10 + coarse_compare(1, 2) + trunc(-2.7) + frac(1.25) + abs(-1)",
+    ":digits 5",
+    ":fixed",
+    ":raw",
+    "1.2.3 2x $ ) , = # comment",
+    "1\n2 +\n(((((((((((3",
+    "a = 1\nb = a + 1\n:sci\nb\n:vars",
+    ":fixed\n1E-9999\n-9.99E9999\n:sci\n:digits 1\n0.95",
+]
+
+CALC_RUNS = [
+    bytes([PIPE]) + b"x = 3\nx^-2\n0.1^-10000\n10^-10000\n(-1)!\ngamma(0)\n",
+    bytes([ARGUMENTS]) + b"1\x002^64\x00(1e-9999)^-2",
+    bytes([ARGUMENTS | DIGITS, 2]) + b"9.999e9999\x00-9.999e9999\x00pi",
+    bytes([ARGUMENTS | FIXED | DIGITS, 0]) + b"9.6e9999",
+    bytes([SESSION]) + b"x = 5\n12+3\x03x*2\n\x03\x03never\n",
+    bytes([SESSION]) + b":digits 3\n1/3\n\x03:vars\n",
+    bytes([PIPE | WRITE_LIMIT, 1]) + b"sqrt(2)\n" * 8,
+    bytes([PIPE | READ_LIMIT, 2]) + b"1\n2\n" * 20,
+    bytes([SESSION | WRITE_LIMIT | READ_LIMIT, 2, 3]) + b"1\n" * 30,
+    bytes([COMMAND_LINE]) + b"--help",
+    bytes([COMMAND_LINE | WRITE_LIMIT, 0]) + b"--version",
+    bytes([COMMAND_LINE]) + b"-d\x003\x00--sci\x00pi\x00--\x00-2^2",
+    bytes([COMMAND_LINE]) + b"--raw\x01x = 1\nx / 7\n",
+    bytes([COMMAND_LINE]) + b"--frobnicate\x00-d",
+]
+
+
+def calc_seeds():
+    for k, expression in enumerate(CALC_EXPRESSIONS):
+        write("calc", "seed-%02d" % (k + 1), bytes([ARGUMENTS]) + expression.encode("utf-8"))
+    for k, run in enumerate(CALC_RUNS):
+        write("calc", "run-%02d" % (k + 1), run)
 
 
 if __name__ == "__main__":

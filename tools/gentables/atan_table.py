@@ -35,7 +35,7 @@ def render():
         d = entry_digits(k)
         exprs.append(f'fixed_literal("{d[0]}.{d[1:]}")')
     notes = ["pi/4"] + [f"atan 1e-{k}" for k in range(1, ENTRIES)]
-    body = ["namespace decima {", ""]
+    body = ["DECIMA_INTERNAL_BEGIN", ""]
     body.extend(array("fixed64", "atantab", exprs, notes,
                       "Entry k is atan(10^-k) rounded to 63 decimal places: the units digit and\n"
                       "63 digits after the point. Entries from k = 21 on are 10^-k.",
@@ -47,7 +47,7 @@ def render():
                  "",
                  "// d T_k for the entries k = 1..20 and d = 1..9, for the rotation's counts.",
                  "constinit const EntryMultiples atan_multiples = entry_multiples(atantab);",
-                 "", "}  // namespace decima"])
+                 "", "DECIMA_INTERNAL_END"])
     return source("The angles of the pseudo-rotation of sine and tangent and of the\n"
                   "arctangent's pseudo-division.",
                   ["trig/atan_table.h", "core/record_literal.h"], body)

@@ -98,7 +98,7 @@ def exp_level(k):
 
 
 def render():
-    body = ["namespace decima {", ""]
+    body = ["DECIMA_INTERNAL_BEGIN", ""]
 
     body.append("constinit const BinaryWords kFactorGrowth[kGrowthLevels][kMaxGrowthCount + 1] = {")
     for k in range(GROWTH_LEVELS):
@@ -157,7 +157,7 @@ def render():
     body.append(f"constinit const BinaryWords kExpRemainderBound = {words_expr(bound)};")
     body.append(f"constinit const BinaryWords kExpTenth = {words_expr(ONE // 10)};")
     body.append(f"constinit const BinaryWords kExpFromUnits = {words_expr(2**384 // 10**64)};")
-    body.extend(["", "}  // namespace decima"])
+    body.extend(["", "DECIMA_INTERNAL_END"])
     return source("The constants of the binary forms of the logarithm's and the exponential's\n"
                   "digit loops.",
                   ["explog/binary_tables.h"], body)

@@ -118,7 +118,7 @@ def render():
     body.append("")
     body.append('}  // extern "C"')
     body.append("")
-    body.append("namespace decima {")
+    body.append("DECIMA_INTERNAL_BEGIN")
     body.append("")
     body.extend(scalar("kmmax", _largest(True), "BCD_OVF", "The negative saturation value."))
     with precise.ctx():
@@ -130,10 +130,10 @@ def render():
                       "1/(2k + 1), k = 0..19, rounded to 58 digits; 1/7 and 1/15 are cut after\n"
                       "their 58th digit."))
     body.append("")
-    body.append("}  // namespace decima")
+    body.append("DECIMA_INTERNAL_END")
     return source(
         "Constants and small tables of the library. Values below 1 carry BCD_EXPNEG\n"
         "and negative values BCD_NEG through the signs of their text.",
-        ["constants.h", "record_literal.h"],
-        ["using decima::bcd_literal;", ""] + body,
+        ["core/constants.h", "core/record_literal.h"],
+        ["using decima::internal::bcd_literal;", ""] + body,
     )

@@ -29,12 +29,12 @@ def array(name, records, notes=None, comment=None):
 
 
 def header(path, comment, body_lines):
-    """A whole generated header in namespace decima::decoded."""
+    """A whole generated header in namespace decima::internal::decoded."""
     guard = "DECIMA_" + path.removeprefix("lib/").replace("/", "_").replace(".", "_").upper()
     lines = [GENERATED_NOTICE]
     lines.extend(f"// {line}" if line else "//" for line in comment.split("\n"))
     lines += [f"#ifndef {guard}", f"#define {guard}", "", '#include "core/operand_literal.h"', "",
-              "namespace decima::decoded {", ""]
+              "DECIMA_INTERNAL_BEGIN", "", "namespace decoded {", ""]
     lines.extend(body_lines)
-    lines += ["}  // namespace decima::decoded", "", "#endif"]
+    lines += ["}  // namespace decoded", "", "DECIMA_INTERNAL_END", "", "#endif"]
     return "\n".join(lines) + "\n"

@@ -32,7 +32,7 @@ def about_two():
 def render():
     with precise.ctx():
         ln_pi = _approximate(precise.ln(precise.pi()))
-    body = ["namespace decima {", ""]
+    body = ["DECIMA_INTERNAL_BEGIN", ""]
     body.extend(scalar("klnpi", ln_pi, comment="ln pi, rounded to 58 digits."))
     body.append("")
     body.extend(array("bcdnum", "lgamma1ser", [bcd_expr(_approximate(c)) for c in about_one()],
@@ -45,6 +45,6 @@ def render():
                                        for k in range(2, TERMS + 1)],
                       "ln Gamma(2 + e) = b1 e + b2 e^2 + ... + b6 e^6 + ...:\n"
                       "b1 = 1 - gamma, b_k = (-1)^k (zeta(k) - 1) / k."))
-    body.extend(["", "}  // namespace decima"])
+    body.extend(["", "DECIMA_INTERNAL_END"])
     return source("ln pi and the Taylor coefficients of ln Gamma about 1 and 2.",
                   ["special/lgamma_tables.h", "core/record_literal.h"], body)

@@ -40,7 +40,7 @@ def check_near_power(k, digits, places):
 def render():
     exprs = [f'fixed_literal(".{entry_digits(k)}")' for k in range(ENTRIES)]
     notes = ["ln 2"] + [f"ln(1 + 1e-{k})" for k in range(1, ENTRIES)]
-    body = ["namespace decima {", ""]
+    body = ["DECIMA_INTERNAL_BEGIN", ""]
     body.extend(array("fixed64", "ln1ptab", exprs, notes,
                       "Entry k is ln(1 + 10^-k) rounded to 64 decimal places: 64 digits after\n"
                       "the point and no units digit. Entries from k = 32 on are 10^-k.",
@@ -49,7 +49,7 @@ def render():
                  "// The same entries as integers in units of 10^-64, for the loops that",
                  "// work on decimal limbs.",
                  "constinit const LimbTable<65> ln1p_limbs = limb_table(ln1ptab);",
-                 "", "}  // namespace decima"])
+                 "", "DECIMA_INTERNAL_END"])
     return source("The table of the logarithm's pseudo-division and the exponential's\n"
                   "pseudo-multiplication.",
                   ["explog/ln1p_table.h", "core/record_literal.h"], body)

@@ -41,7 +41,7 @@ def _table(name, coefficients, comment):
 
 
 def render():
-    body = ["namespace decima {", ""]
+    body = ["DECIMA_INTERNAL_BEGIN", ""]
     body += _table("sintab", sin_coefficients(), "sin x = x (1 + s1 x^2 + s2 x^4 + ...): s_k = (-1)^k / (2k + 1)!.")
     body += _table("costab", cos_coefficients(), "cos x = 1 + c1 x^2 + c2 x^4 + ...: c_k = (-1)^k / (2k)!.")
     body += _table("tantab", tan_coefficients(),
@@ -50,7 +50,7 @@ def render():
     body += _table("cottab", cot_coefficients(),
                    "cot x = 1/x - x (c0 + c1 x^2 + c2 x^4 + ...), magnitudes:\n"
                    "c_k = 2^(2k+2) |B(2k+2)| / (2k+2)!.")
-    body.append("}  // namespace decima")
+    body.append("DECIMA_INTERNAL_END")
     return source("Coefficients of the short trigonometric series, exact rationals rounded\n"
                   "half up to 58 significant digits.",
                   ["trig/series_tables.h", "core/record_literal.h"], body)

@@ -21,10 +21,10 @@ def render():
     cs = coefficients()
     exprs = [bcd_expr(to_record(c, HALF_UP)) for c in cs]
     notes = [f"c{j} = B({2 * j + 2})/{(2 * j + 2) * (2 * j + 1)}" for j in range(ENTRIES)]
-    body = ["namespace decima {", ""]
+    body = ["DECIMA_INTERNAL_BEGIN", ""]
     body.extend(array("bcdnum", "stirser", exprs, notes,
                       "ln Gamma(x) ~ (x - 1/2) ln x - x + ln sqrt(2 pi) + (1/x) sum c_j x^(-2j)\n"
                       "with c_j = B(2j + 2) / ((2j + 2)(2j + 1))."))
-    body.extend(["", "}  // namespace decima"])
+    body.extend(["", "DECIMA_INTERNAL_END"])
     return source("Coefficients of Stirling's series for ln Gamma.",
                   ["special/stirling_table.h", "core/record_literal.h"], body)

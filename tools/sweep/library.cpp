@@ -7,21 +7,9 @@
 
 namespace sweep {
 
-const FunctionInfo kFunctions[kFunctionCount] = {
-    {"bcdadd", Shape::binary},  {"bcdsub", Shape::binary},   {"bcdcmp", Shape::compare}, {"bcdmax", Shape::binary},
-    {"bcdabs", Shape::unary},   {"bcdneg", Shape::unary},    {"bcdchs", Shape::unary},   {"bcdmov", Shape::unary},
-    {"bcdclear", Shape::clear}, {"bcdmul", Shape::binary},   {"bcddiv", Shape::binary},  {"bcdsqrt", Shape::unary},
-    {"bcdint", Shape::unary},   {"bcdfrac", Shape::unary},   {"bcdround", Shape::round}, {"bcde2f", Shape::unary},
-    {"bcdlog", Shape::unary},   {"bcdlog10", Shape::unary},  {"bcdexp", Shape::unary},   {"bcdten2x", Shape::unary},
-    {"bcdpow", Shape::binary},  {"bcdpoly", Shape::poly},    {"bcdsin", Shape::unary},   {"bcdcos", Shape::unary},
-    {"bcdcsc", Shape::unary},   {"bcdsec", Shape::unary},    {"bcdtan", Shape::unary},   {"bcdcot", Shape::unary},
-    {"bcdsin2", Shape::unary},  {"bcdatan", Shape::unary},   {"bcdatan2", Shape::binary}, {"bcdacot", Shape::unary},
-    {"bcdasin", Shape::unary},  {"bcdacos", Shape::unary},   {"bcdacsc", Shape::unary},  {"bcdasec", Shape::unary},
-    {"bcdsinh", Shape::unary},  {"bcdcosh", Shape::unary},   {"bcdtanh", Shape::unary},  {"bcdcoth", Shape::unary},
-    {"bcdcsch", Shape::unary},  {"bcdsech", Shape::unary},   {"bcdasinh", Shape::unary}, {"bcdacosh", Shape::unary},
-    {"bcdatanh", Shape::unary}, {"bcdacsch", Shape::unary},  {"bcdasech", Shape::unary}, {"bcdacoth", Shape::unary},
-    {"bcdhypot", Shape::binary}, {"bcdlgamma", Shape::unary},
-};
+#define DECIMA_SWEEP_ENTRY(name, shape) {#name, Shape::shape},
+const FunctionInfo kFunctions[kFunctionCount] = {DECIMA_FUNCTIONS(DECIMA_SWEEP_ENTRY)};
+#undef DECIMA_SWEEP_ENTRY
 
 int function_index(const std::string& name) {
     for (int i = 0; i < kFunctionCount; ++i) {
@@ -36,7 +24,7 @@ using UnaryFn = void (*)(const bcdnum*, bcdnum*);
 using BinaryFn = void (*)(const bcdnum*, const bcdnum*, bcdnum*);
 using CompareFn = int (*)(const bcdnum*, const bcdnum*);
 using ClearFn = void (*)(bcdnum*);
-using RoundFn = void (*)(const bcdnum*, bcdnum*, int);
+using CountFn = void (*)(const bcdnum*, bcdnum*, int);
 using PolyFn = void (*)(const bcdnum*, const bcdnum*, bcdnum*, int);
 
 template <typename Fn>
@@ -70,7 +58,7 @@ Outcome Library::call(int function, const Args& args) const {
         case Shape::binary: as<BinaryFn>(f)(args.a, args.b, &out.r); break;
         case Shape::compare: out.value = as<CompareFn>(f)(args.a, args.b); break;
         case Shape::clear: as<ClearFn>(f)(&out.r); break;
-        case Shape::round: as<RoundFn>(f)(args.a, &out.r, args.n); break;
+        case Shape::count: as<CountFn>(f)(args.a, &out.r, args.n); break;
         case Shape::poly: as<PolyFn>(f)(args.a, args.b, &out.r, args.n); break;
     }
     return out;

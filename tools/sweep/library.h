@@ -1,23 +1,25 @@
-// Two builds of libdecima side by side: each opened with dlopen, its 50
-// functions and a few constants looked up by name.
+// Two builds of libdecima side by side: each opened with dlopen, its
+// functions (those of the registry, function_list.h generated from
+// lib/exports) and a few constants looked up by name.
 #ifndef DECIMA_SWEEP_LIBRARY_H
 #define DECIMA_SWEEP_LIBRARY_H
 
 #include <string>
 
 #include "decima.h"
+#include "function_list.h"
 
 namespace sweep {
 
-// How a function takes its arguments (the parameter lists of decima.h).
-enum class Shape { unary, binary, compare, clear, round, poly };
+// How a function takes its arguments (the shapes of lib/exports).
+enum class Shape { unary, binary, compare, clear, count, poly };
 
 struct FunctionInfo {
     const char* name;
     Shape shape;
 };
 
-constexpr int kFunctionCount = 50;
+constexpr int kFunctionCount = DECIMA_FUNCTION_COUNT;
 extern const FunctionInfo kFunctions[kFunctionCount];
 
 // Index of a function in kFunctions, or -1.

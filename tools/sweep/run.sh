@@ -57,6 +57,7 @@ build_library() {
 old_lib=$(build_library "$old_rev")
 new_lib=$(build_library "$new_rev")
 
+python3 "$root/tools/registry/generate.py" "$root/lib/exports" "$out/generated/function_list.h"
 ${CXX:-c++} -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror \
-    -I "$root/lib/include" "$root"/tools/sweep/*.cpp -ldl -o "$out/sweep"
+    -I "$root/lib/include" -I "$out/generated" "$root"/tools/sweep/*.cpp -ldl -o "$out/sweep"
 exec "$out/sweep" "$old_lib" "$new_lib" "$@"

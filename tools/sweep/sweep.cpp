@@ -86,7 +86,7 @@ Call random_call(Rng& rng, const Library& ref, Shape shape) {
             c.a.push_back(random_record(rng, ref));
             c.b = random_partner(rng, ref, c.a[0]);
             break;
-        case Shape::round:
+        case Shape::count:
             c.a.push_back(random_record(rng, ref));
             c.n = rng.chance(40) ? rng.between(-2, 8) : rng.between(-2, 60);
             break;
@@ -107,7 +107,7 @@ void print_call(const FunctionInfo& f, const Call& c, const Outcome& before, con
     if (f.shape == Shape::binary || f.shape == Shape::compare || f.shape == Shape::poly) {
         std::printf(", %s", show(c.b).c_str());
     }
-    if (f.shape == Shape::round || f.shape == Shape::poly) std::printf(", n = %d", c.n);
+    if (f.shape == Shape::count || f.shape == Shape::poly) std::printf(", n = %d", c.n);
     std::printf(")\n      old %s", show(before.r).c_str());
     if (f.shape == Shape::compare) std::printf(" -> %d", before.value);
     std::printf("\n      new %s", show(after.r).c_str());

@@ -22,9 +22,13 @@ OBJDUMP in the environment names the objdump to use (default
 i686-w64-mingw32-objdump).
 """
 import os
+import pathlib
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "registry"))
+import registry  # noqa: E402
 
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
 LIBRARY_DLL = "decima.dll"
@@ -32,13 +36,10 @@ LIBRARY_DLL = "decima.dll"
 
 def read_exports(path):
     """An export list (lib/exports, cr/exports) as {ordinal: (name, kind)}."""
-    entries = {}
-    for line in open(path, encoding="ascii"):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            name, ordinal, kind = line.split()[:3]
-            entries[int(ordinal)] = (name, kind)
-    return entries
+    try:
+        return {e.ordinal: (e.name, e.kind) for e in registry.read(path)}
+    except registry.RegistryError as e:
+        sys.exit(str(e))
 
 
 def objdump(*args):

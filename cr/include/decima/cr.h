@@ -264,6 +264,7 @@ DECIMA_CR_API int decima_acsc(const bcdnum *a, bcdnum *r, decima_rounding mode);
 /* r = asec a = acos(1/a), in [0, pi]. |a| < 1 (a = 0 included): zero with
  * BCD_ERR, DECIMA_INVALID. */
 DECIMA_CR_API int decima_asec(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
 /* --- Hyperbolic functions ------------------------------------------------- */
 
 /* r = sinh a. sinh 0 = 0 exactly, and no other result is exact. Overflow

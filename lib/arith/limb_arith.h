@@ -1,0 +1,131 @@
+// Arithmetic substrate: decimal limbs of 18 digits, one at a time. A limb is
+// a 64-bit word below 10^18; the operations here are the powers of ten, the
+// division of a word by one of them through a reciprocal fixed at compile
+// time (a product and a shift instead of a division), the sum and the
+// difference of two limbs with the carry in base 10^18, and the digits of a
+// window that lies in one limb or across two. DecimalLimbs (decimal_limbs.h)
+// and the loops that keep limbs in locals are built from them.
+#ifndef DECIMA_ARITH_LIMB_ARITH_H
+#define DECIMA_ARITH_LIMB_ARITH_H
+
+#include <stdint.h>
+
+#include "arith/config.h"
+#include "arith/words.h"
+
+DECIMA_INTERNAL_BEGIN
+
+namespace limb_arith {
+
+constexpr int kLimbDigits = 18;
+constexpr uint64_t kLimbBase = 1000000000000000000u;
+
+constexpr uint64_t power_of_ten(int n) {
+    uint64_t p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// 10^n for 0 <= n <= 19.
+struct PowerTable {
+    uint64_t of[kLimbDigits + 2];
+};
+
+constexpr PowerTable make_powers() {
+    PowerTable t{};
+    for (int n = 0; n <= kLimbDigits + 1; ++n) t.of[n] = power_of_ten(n);
+    return t;
+}
+
+inline constexpr PowerTable kPowers = make_powers();
+
+// floor(x / 10^r) = (x m) >> (64 + s) with m = ceil(2^(64 + s) / 10^r) and
+// s = ceil(log2 10^r) - 1. The excess m 10^r - 2^(64 + s) is below
+// 10^r <= 2^(s + 1) = 2^(64 + s - 63), which keeps the quotient exact for
+// every x below 2^63 (the usual bound for a rounded-up reciprocal). m is
+// below 2^64 because 10^r > 2^s.
+struct Reciprocal {
+    uint64_t multiplier;
+    int shift;
+};
+
+constexpr Reciprocal reciprocal_of_power(int r) {
+    const uint64_t d = power_of_ten(r);
+    int l = 0;
+    while ((uint64_t{1} << l) < d) ++l;
+    // 2^(63 + l) / d by binary long division; the quotient fits 64 bits.
+    uint64_t q = 0;
+    uint64_t rem = 0;
+    for (int bit = 63 + l; bit >= 0; --bit) {
+        rem = rem * 2 + (bit == 63 + l ? 1 : 0);
+        q <<= 1;
+        if (rem >= d) {
+            rem -= d;
+            q |= 1;
+        }
+    }
+    return {rem != 0 ? q + 1 : q, l - 1};
+}
+
+struct ReciprocalTable {
+    Reciprocal of[kLimbDigits + 1];  // entry 0 unused
+};
+
+constexpr ReciprocalTable make_reciprocals() {
+    ReciprocalTable t{};
+    for (int r = 1; r <= kLimbDigits; ++r) t.of[r] = reciprocal_of_power(r);
+    return t;
+}
+
+inline constexpr ReciprocalTable kReciprocals = make_reciprocals();
+
+// floor(x / 10^r) for 1 <= r <= 18 and x < 2^63.
+constexpr uint64_t div_pow10(uint64_t x, int r) {
+    const Reciprocal& c = kReciprocals.of[r];
+    return mul_high(x, c.multiplier) >> c.shift;
+}
+
+// x = high 10^r + low, 0 <= low < 10^r, for 1 <= r <= 18 and x < 2^63.
+struct Split {
+    uint64_t high;
+    uint64_t low;
+};
+
+constexpr Split split(uint64_t x, int r) {
+    const uint64_t high = div_pow10(x, r);
+    return {high, x - high * kPowers.of[r]};
+}
+
+// a + b + carry (a, b below 10^18, carry 0 or 1) as a limb and a carry.
+constexpr uint64_t add_limb(uint64_t& a, uint64_t b, uint64_t carry) {
+    const uint64_t s = a + b + carry;
+    const bool out = s >= kLimbBase;
+    a = out ? s - kLimbBase : s;
+    return out ? 1 : 0;
+}
+
+// a - b - borrow as a limb and a borrow.
+constexpr uint64_t sub_limb(uint64_t& a, uint64_t b, uint64_t borrow) {
+    const uint64_t t = b + borrow;
+    const bool out = a < t;
+    a = out ? a - t + kLimbBase : a - t;
+    return out ? 1 : 0;
+}
+
+// floor(v / 10^r) mod 10^w of the value v = low + high 10^18 of two limbs
+// (high the limb above low), for 0 <= r < 18 and 1 <= w <= 18: the w digits
+// from weight 10^r of `low` up, those past low's top digit taken from the
+// bottom of `high`. With r and w known to the compiler every branch folds
+// away.
+DECIMA_ALWAYS_INLINE constexpr uint64_t digit_group(uint64_t low, uint64_t high, int r, int w) {
+    const uint64_t above = r == 0 ? low : div_pow10(low, r);
+    if (r + w < kLimbDigits) return split(above, w).low;
+    if (r + w == kLimbDigits) return above;
+    return above + split(high, r + w - kLimbDigits).low * kPowers.of[kLimbDigits - r];
+}
+
+}  // namespace limb_arith
+
+DECIMA_INTERNAL_END
+
+#endif

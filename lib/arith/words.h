@@ -1,0 +1,143 @@
+// Arithmetic substrate: 64-bit words. The 64 x 64 -> 128-bit product, from
+// the compiler's 128-bit type (DECIMA_HAVE_INT128) or from four 32 x 32 ->
+// 64-bit products; sums and differences with a carry, from the add-with-carry
+// instructions (DECIMA_HAVE_CARRY_INTRINSICS) or from comparisons; and the
+// column sums of long products. Every form gives the same bits.
+#ifndef DECIMA_ARITH_WORDS_H
+#define DECIMA_ARITH_WORDS_H
+
+#include <stdint.h>
+
+#include "arith/config.h"
+
+#ifdef DECIMA_HAVE_CARRY_INTRINSICS
+#include <x86intrin.h>
+#endif
+
+DECIMA_INTERNAL_BEGIN
+
+#ifdef DECIMA_HAVE_INT128
+// The compiler's 128-bit integer (an extension, hence the marker).
+__extension__ typedef unsigned __int128 uint128_t;
+#endif
+
+// A 128-bit value as two words.
+struct Wide {
+    uint64_t low;
+    uint64_t high;
+};
+
+// a b from four 32 x 32 -> 64-bit products: the middle column sums the
+// carry out of the low product and the low halves of the cross products,
+// below 3 2^32, so nothing is lost.
+constexpr Wide product_portable(uint64_t a, uint64_t b) {
+    const uint64_t a_lo = a & 0xFFFFFFFFu, a_hi = a >> 32;
+    const uint64_t b_lo = b & 0xFFFFFFFFu, b_hi = b >> 32;
+    const uint64_t ll = a_lo * b_lo, lh = a_lo * b_hi, hl = a_hi * b_lo, hh = a_hi * b_hi;
+    const uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+    return {(middle << 32) | (ll & 0xFFFFFFFFu), hh + (lh >> 32) + (hl >> 32) + (middle >> 32)};
+}
+
+// a b.
+constexpr Wide product(uint64_t a, uint64_t b) {
+#ifdef DECIMA_HAVE_INT128
+    const uint128_t p = static_cast<uint128_t>(a) * b;
+    return {static_cast<uint64_t>(p), static_cast<uint64_t>(p >> 64)};
+#else
+    return product_portable(a, b);
+#endif
+}
+
+// The high word of a b.
+constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return product(a, b).high; }
+
+// a + b + carry as a word and a carry (0 or 1), and a - b - borrow as a word
+// and a borrow. With the carry intrinsics they are one add-with-carry
+// (subtract-with-borrow) instruction each, so that a chain of them is one
+// carry chain.
+#ifdef DECIMA_HAVE_CARRY_INTRINSICS
+DECIMA_ALWAYS_INLINE uint64_t add_carry(uint64_t a, uint64_t b, uint64_t& carry) {
+    unsigned long long s;
+    carry = _addcarry_u64(static_cast<unsigned char>(carry), a, b, &s);
+    return s;
+}
+DECIMA_ALWAYS_INLINE uint64_t sub_borrow(uint64_t a, uint64_t b, uint64_t& borrow) {
+    unsigned long long d;
+    borrow = _subborrow_u64(static_cast<unsigned char>(borrow), a, b, &d);
+    return d;
+}
+#else
+DECIMA_ALWAYS_INLINE constexpr uint64_t add_carry(uint64_t a, uint64_t b, uint64_t& carry) {
+    const uint64_t s = a + b;
+    const uint64_t c1 = s < a ? 1 : 0;
+    const uint64_t t = s + carry;
+    const uint64_t c2 = t < s ? 1 : 0;
+    carry = c1 | c2;
+    return t;
+}
+DECIMA_ALWAYS_INLINE constexpr uint64_t sub_borrow(uint64_t a, uint64_t b, uint64_t& borrow) {
+    const uint64_t d = a - b;
+    const uint64_t b1 = a < b ? 1 : 0;
+    const uint64_t t = d - borrow;
+    const uint64_t b2 = d < borrow ? 1 : 0;
+    borrow = b1 | b2;
+    return t;
+}
+#endif
+
+// A sum of products in three words: one column of a long product, the low
+// word given out and the rest moved down when the column is done. It never
+// overflows for the at most four products (and few words) that a column of
+// a four-word product adds. With the 128-bit type the two low words are one
+// 128-bit sum whose overflow (the compiler's overflow builtin) counts into
+// the third.
+class Column {
+public:
+    DECIMA_ALWAYS_INLINE void add(uint64_t a, uint64_t b) {
+#ifdef DECIMA_HAVE_INT128
+        top_ += __builtin_add_overflow(sum_, static_cast<uint128_t>(a) * b, &sum_) ? 1 : 0;
+#else
+        const Wide p = product(a, b);
+        uint64_t k = 0;
+        low_ = add_carry(low_, p.low, k);
+        high_ = add_carry(high_, p.high, k);
+        top_ += k;
+#endif
+    }
+    DECIMA_ALWAYS_INLINE void add_word(uint64_t v) {
+#ifdef DECIMA_HAVE_INT128
+        top_ += __builtin_add_overflow(sum_, static_cast<uint128_t>(v), &sum_) ? 1 : 0;
+#else
+        uint64_t k = 0;
+        low_ = add_carry(low_, v, k);
+        high_ = add_carry(high_, 0, k);
+        top_ += k;
+#endif
+    }
+    // The column's low word; the column is then the rest, moved down a word.
+    DECIMA_ALWAYS_INLINE uint64_t next() {
+#ifdef DECIMA_HAVE_INT128
+        const uint64_t out = static_cast<uint64_t>(sum_);
+        sum_ = (sum_ >> 64) | static_cast<uint128_t>(top_) << 64;
+#else
+        const uint64_t out = low_;
+        low_ = high_;
+        high_ = top_;
+#endif
+        top_ = 0;
+        return out;
+    }
+
+private:
+#ifdef DECIMA_HAVE_INT128
+    uint128_t sum_ = 0;
+#else
+    uint64_t low_ = 0;
+    uint64_t high_ = 0;
+#endif
+    uint64_t top_ = 0;
+};
+
+DECIMA_INTERNAL_END
+
+#endif
