@@ -2,8 +2,9 @@
 
 namespace decima::internal::cr {
 
-Ball constant_ball(Constant c, int digits) {
-    const ConstantDigits& t = kConstantDigits[static_cast<int>(c)];
+Ball constant_ball(Constant c, int digits) { return constant_ball(kConstantDigits[static_cast<int>(c)], digits); }
+
+Ball constant_ball(const ConstantDigits& t, int digits) {
     Decimal<kConstantLimbs> table;
     table.coefficient.size = kConstantLimbs;
     for (int i = 0; i < kConstantLimbs; ++i) table.coefficient.limb[i] = t.limb[i];

@@ -28,6 +28,8 @@ extern const ConstantDigits kConstantDigits[static_cast<int>(Constant::count)];
 // table cut to that many digits, with one unit of the last as its radius
 // (the table's own cut and this one together stay below it).
 Ball constant_ball(Constant c, int digits);
+// The same for any table entry in that form (the functions' own constants).
+Ball constant_ball(const ConstantDigits& t, int digits);
 
 }  // namespace decima::internal::cr
 

@@ -95,21 +95,11 @@ Ball exp10_ball(const Operand& x, int digits) {
     return ball::scaled(e, n);
 }
 
-// One Newton step from y0, a fixed-point stage's ln m': ln m' = y0 + ln(1 + u)
-// with u = m' e^-y0 - 1 = (z - E) / (1 + E), z = m' - 1 exactly and E =
-// expm1(y0), an identity for any y0; E carries its relative precision, so
-// the result keeps one even where m' is close to 1. ln(1 + u) = u - u^2/2
-// + ... to the term u^m / m, where b^m / (m + 1) <= 10^-(w + 2) for b >= |u|:
-// the rest is below b^(m+1) / ((m + 1)(1 - b)) <= 2 10^-(w + 2) b. With a
-// stage's |u| near its relative radius (10^-83, 10^-137), m is at most 4.
-Ball ln_ball(const LnStage& stage, int digits) {
-    const int w = digits + kGuard;
-    Ball y0 = stage.ln_mantissa;
-    y0.rad = Radius{};
+// ln(1 + u) = u - u^2/2 + ... to the term u^m / m, where b^m / (m + 1) <=
+// 10^-(w + 2) for b >= |u|: the rest is below b^(m+1) / ((m + 1)(1 - b)) <=
+// 2 10^-(w + 2) b, which widens the ball.
+Ball log1p_series_ball(const Ball& u, int w) {
     const Ball one = exact_integer(1);
-    const Ball e = expm1_ball(y0, w);
-    const Ball z = ball::sub(ball::exact(stage.mantissa), one, kBallDigits);  // exact: 59 digits
-    const Ball u = ball::div(ball::sub(z, e, w), ball::add(one, e, w), w);
     const Radius b = magnitude_bound(u);
     const Radius limit{1, -(w + 2)};
     int m = 1;
@@ -121,8 +111,24 @@ Ball ln_ball(const LnStage& stage, int digits) {
     // u (1 - u (1/2 - u (1/3 - ... u / m))).
     Ball acc = ball::div_int(one, m, w);
     for (int k = m - 1; k >= 1; --k) acc = ball::sub(ball::div_int(one, k, w), ball::mul(u, acc, w), w);
-    Ball lnm = ball::add(y0, ball::mul(u, acc, w), w);
-    lnm = ball::widen(lnm, radius::div(radius::mul(radius::mul(power, b), Radius{2, 0}), Radius{static_cast<uint64_t>(m + 1), 0}));
+    return ball::widen(ball::mul(u, acc, w),
+                       radius::div(radius::mul(radius::mul(power, b), Radius{2, 0}), Radius{static_cast<uint64_t>(m + 1), 0}));
+}
+
+// One Newton step from y0, a fixed-point stage's ln m': ln m' = y0 + ln(1 + u)
+// with u = m' e^-y0 - 1 = (z - E) / (1 + E), z = m' - 1 exactly and E =
+// expm1(y0), an identity for any y0; E carries its relative precision, so
+// the result keeps one even where m' is close to 1. With a stage's |u| near
+// its relative radius (10^-83, 10^-137), the series takes at most 4 terms.
+Ball ln_ball(const LnStage& stage, int digits) {
+    const int w = digits + kGuard;
+    Ball y0 = stage.ln_mantissa;
+    y0.rad = Radius{};
+    const Ball one = exact_integer(1);
+    const Ball e = expm1_ball(y0, w);
+    const Ball z = ball::sub(ball::exact(stage.mantissa), one, kBallDigits);  // exact: 59 digits
+    const Ball u = ball::div(ball::sub(z, e, w), ball::add(one, e, w), w);
+    const Ball lnm = ball::add(y0, log1p_series_ball(u, w), w);
     if (stage.tens == 0) return lnm;
     const Ball ln10 = constant_ball(Constant::ln10, w + 6);
     return ball::add(ball::mul_int(ln10, stage.tens, w + 6), lnm, w);

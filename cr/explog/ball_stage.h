@@ -14,6 +14,10 @@ namespace decima::internal::cr::explog {
 // relative error of about 10^-digits beyond r's own spread.
 Ball expm1_ball(const Ball& r, int digits);
 
+// ln(1 + v) for every v of the ball u (|u| < 1/2 in all of it), by its
+// series to a term below 10^-(w + 2) relative.
+Ball log1p_series_ball(const Ball& u, int w);
+
 // e^v for every v of t (|t| < 24000 in all of it).
 Ball exp_ball(const Ball& t, int digits);
 

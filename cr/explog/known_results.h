@@ -6,6 +6,7 @@
 #define DECIMA_CR_EXPLOG_KNOWN_RESULTS_H
 
 #include "decima/cr.h"
+#include "exact/decimal.h"
 #include "round/round_exact.h"
 
 namespace decima::internal::cr::explog {

@@ -53,25 +53,15 @@ WideInt<N> wide_of(const Fixed<N>& x) {
 // 1.9 10^6 units of it, 1.9 10^-(18 N - 7). With no factor z3 = m' - 1
 // exactly, and the series' 3 units are its whole relative error.
 template <int N>
-LnStage ln_stage(const Operand& x) {
+Ball ln_of_mantissa(const Fixed<N>& mantissa) {
     using T = StageTables<N>;
     constexpr int kUnit = 18 * N - 1;
-    LnStage out;
-    // The leading three digits of the mantissa; m' = m / 10 from 3.17 up.
-    const uint64_t lead = x.digits.limb[3] / 10;
-    const bool tenth = lead > 316;
-    out.tens = x.exponent + (tenth ? 1 : 0);
-    out.mantissa.coefficient = x.digits;
-    out.mantissa.exponent = tenth ? -kDigits : -(kDigits - 1);
-
-    Fixed<N> w{};
-    {
-        WideInt<N> m;
-        wide::shift_up(m, x.digits, kUnit - (tenth ? kDigits : kDigits - 1));  // m' in units of Fixed<N>
-        for (int i = 0; i < N; ++i) w.limb[i] = m.at(i);
-    }
+    Fixed<N> w = mantissa;
+    // The leading three digits: 100..316 from 1 up, 317..999 below.
+    const uint64_t top = w.limb[N - 1];
+    const uint64_t lead = top >= fixed::kTopUnit ? top / limb::pow10(15) : top / limb::pow10(14);
+    assert(lead >= 100 && lead <= 999 && (top >= fixed::kTopUnit) == (lead <= 316));
     const Fixed<N> one = fixed::of_integer<N>(1);
-
     const int64_t j1 = kLnHundredths[lead - 100];
     if (j1 != 0) w = fixed::mul(w, T::hundredths[kHundredths - j1]);
     bool below = false;
@@ -80,11 +70,11 @@ LnStage ln_stage(const Operand& x) {
     {
         // z1 - z1^2/2 in units of 10^-17 from the top limb Z: Z^2 / (2 10^17)
         // from Z^2 = high 10^18 + low.
-        const uint64_t top = z.limb[N - 1];
-        const limb::Split square = limb::mul(top, top);
+        const uint64_t ztop = z.limb[N - 1];
+        const limb::Split square = limb::mul(ztop, ztop);
         const int64_t half_square =
             static_cast<int64_t>((10 * square.high + limb::split(square.low, 17).high) / 2);
-        const int64_t t = static_cast<int64_t>(top);
+        const int64_t t = static_cast<int64_t>(ztop);
         j2 = fixed::nearest_multiple(below ? -t - half_square : t - half_square, 13);
     }
     if (j2 != 0) {
@@ -124,30 +114,60 @@ LnStage ln_stage(const Operand& x) {
     } else {
         mantissa_ball.rad = Radius{9, -kUnit};
     }
-    constexpr int kKept = 18 * N + 10;  // digits of the midpoints handed on (a unit there is below 10^-(18 N + 9))
-    out.ln_mantissa = ball::cut(mantissa_ball, kKept);
+    return mantissa_ball;
+}
 
-    // e' ln 10 with ln 10 at 10^-(18 N + 5): |e'| <= 10^4 half units.
-    Ball ln = mantissa_ball;
-    if (out.tens != 0) {
-        const uint64_t tens = static_cast<uint64_t>(out.tens < 0 ? -out.tens : out.tens);
-        WideInt<N + 1> ln10;
-        for (int i = 0; i <= N; ++i) ln10.limb[i] = T::ln10_reduction[i];
-        ln10.size = N + 1;
-        Decimal<N + 2> multiple;
-        wide::mul_small(multiple.coefficient, ln10, tens);
-        multiple.negative = out.tens < 0;
-        multiple.exponent = -(18 * N + 5);
-        Decimal<2 * N + 3> sum;
-        exact_sum(sum, multiple, ln_m);
-        ln = ball::exact(sum);
-        ln.rad = radius::add(mantissa_ball.rad, radius::up(5 * tens, -(18 * N + 6)));
+// e' ln 10 with ln 10 at 10^-(18 N + 5): |e'| half units of 10^-(18 N + 5)
+// at most.
+template <int N>
+Ball ln_of_scaled(const Ball& ln_mantissa, int64_t tens) {
+    using T = StageTables<N>;
+    constexpr int kKept = 18 * N + 10;  // digits of the midpoints handed on (a unit there is below 10^-(18 N + 9))
+    if (tens == 0) return ball::cut(ln_mantissa, kKept);
+    const uint64_t magnitude = static_cast<uint64_t>(tens < 0 ? -tens : tens);
+    WideInt<N + 1> ln10;
+    for (int i = 0; i <= N; ++i) ln10.limb[i] = T::ln10_reduction[i];
+    ln10.size = N + 1;
+    Decimal<N + 2> multiple;
+    wide::mul_small(multiple.coefficient, ln10, magnitude);
+    multiple.negative = tens < 0;
+    multiple.exponent = -(18 * N + 5);
+    Decimal<kBallLimbs + 1> sum;
+    exact_sum(sum, multiple, ln_mantissa.mid);
+    Ball ln = ball::exact(sum);
+    ln.rad = radius::add(ln_mantissa.rad, radius::up(5 * magnitude, -(18 * N + 6)));
+    return ball::cut(ln, kKept);
+}
+
+template <int N>
+LnStage ln_stage(const Operand& x) {
+    constexpr int kUnit = 18 * N - 1;
+    LnStage out;
+    // The leading three digits of the mantissa; m' = m / 10 from 3.17 up.
+    const uint64_t lead = x.digits.limb[3] / 10;
+    const bool tenth = lead > 316;
+    out.tens = x.exponent + (tenth ? 1 : 0);
+    out.mantissa.coefficient = x.digits;
+    out.mantissa.exponent = tenth ? -kDigits : -(kDigits - 1);
+
+    Fixed<N> w{};
+    {
+        WideInt<N> m;
+        wide::shift_up(m, x.digits, kUnit - (tenth ? kDigits : kDigits - 1));  // m' in units of Fixed<N>
+        for (int i = 0; i < N; ++i) w.limb[i] = m.at(i);
     }
-    out.ln = ball::cut(ln, kKept);
+    const Ball mantissa_ball = ln_of_mantissa<N>(w);
+    constexpr int kKept = 18 * N + 10;
+    out.ln_mantissa = ball::cut(mantissa_ball, kKept);
+    out.ln = ln_of_scaled<N>(mantissa_ball, out.tens);
     return out;
 }
 
 template LnStage ln_stage<5>(const Operand&);
 template LnStage ln_stage<8>(const Operand&);
+template Ball ln_of_mantissa<5>(const Fixed<5>&);
+template Ball ln_of_mantissa<8>(const Fixed<8>&);
+template Ball ln_of_scaled<5>(const Ball&, int64_t);
+template Ball ln_of_scaled<8>(const Ball&, int64_t);
 
 }  // namespace decima::internal::cr::explog

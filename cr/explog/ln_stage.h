@@ -16,6 +16,7 @@
 #include <stdint.h>
 
 #include "ball/ball.h"
+#include "explog/fixed_point.h"
 
 namespace decima::internal::cr::explog {
 
@@ -30,6 +31,22 @@ struct LnStage {
 // 10^-(18 N - 7): 2 10^-83, 2 10^-137.
 template <int N>
 LnStage ln_stage(const Operand& x);
+
+// ln w for an exact w in [0.317, 3.17) on Fixed<N> (units of
+// 10^-(18 N - 1)), by the reductions and the series above: the midpoint is
+// the exact sum of the indices and the series (at most 2 N + 1 limbs), the
+// radius 9 units, or 3 |w - 1| units when no factor was taken (|w - 1| below
+// about 5 10^-7), which keeps the result relatively exact however close w
+// is to 1. For a w known within d units, ln moves by less than d / (w - d)
+// more.
+template <int N>
+Ball ln_of_mantissa(const Fixed<N>& w);
+
+// tens ln 10 + ln w from a ball of ln w, with ln 10 to the nearest unit of
+// 10^-(18 N + 5) (|tens| half units of it added to the radius), cut to
+// 18 N + 10 digits.
+template <int N>
+Ball ln_of_scaled(const Ball& ln_mantissa, int64_t tens);
 
 }  // namespace decima::internal::cr::explog
 

@@ -28,6 +28,12 @@ inline bool is_power_of_ten(const Operand& x) {
 // |x| = 1.
 inline bool is_unit(const Operand& x) { return x.exponent == 0 && is_power_of_ten(x); }
 
+// |x| >= d 10^e for a finite x, given the leading four digits d of a
+// 58-digit mantissa (1000 <= d <= 9999): |x| >= 23100 is (4, 2310).
+inline bool magnitude_at_least(const Operand& x, int e, uint64_t d) {
+    return x.exponent > e || (x.exponent == e && x.digits.limb[3] >= d);
+}
+
 }  // namespace decima::internal::cr::explog
 
 #endif

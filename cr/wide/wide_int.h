@@ -410,6 +410,23 @@ constexpr uint64_t divide_normalised(WideInt<Q>& q, WideInt<N + 1>& un, const Wi
     return f;
 }
 
+// Number of trailing zero digits of a non-zero x.
+template <int N>
+constexpr int trailing_zeros(const WideInt<N>& x) {
+    int n = 0;
+    int i = 0;
+    while (x.limb[i] == 0) {
+        ++i;
+        n += limb::kDigits;
+    }
+    uint64_t v = x.limb[i];
+    while (v % 10 == 0) {
+        v /= 10;
+        ++n;
+    }
+    return n;
+}
+
 // q = floor(u / v) and rem = u mod v for v non-zero. q needs
 // max(u.size - v.size + 1, 1) limbs, rem v.size; q and rem are distinct from
 // u, v and each other.

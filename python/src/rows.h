@@ -83,35 +83,36 @@ inline constexpr UnaryRow kUnaryRows[] = {
      "asec(x, /)\n--\n\nThe arcsecant acos(1/x). |x| < 1: InvalidOperation."},
     {"acsc",   bcdacsc,       no_pole,       decima_acsc,
      "acsc(x, /)\n--\n\nThe arccosecant asin(1/x). |x| < 1: InvalidOperation."},
-    {"sinh",   bcdsinh,       no_pole,       nullptr,  // twin not landed: decima_sinh
+    {"sinh",   bcdsinh,       no_pole,       decima_sinh,
      "sinh(x, /)\n--\n\nThe hyperbolic sine of x."},
-    {"cosh",   bcdcosh,       no_pole,       nullptr,  // twin not landed: decima_cosh
+    {"cosh",   bcdcosh,       no_pole,       decima_cosh,
      "cosh(x, /)\n--\n\nThe hyperbolic cosine of x."},
-    {"tanh",   bcdtanh,       no_pole,       nullptr,  // twin not landed: decima_tanh
+    {"tanh",   bcdtanh,       no_pole,       decima_tanh,
      "tanh(x, /)\n--\n\nThe hyperbolic tangent of x."},
-    {"coth",   bcdcoth,       pole_at_zero,  nullptr,  // twin not landed: decima_coth
+    {"coth",   bcdcoth,       pole_at_zero,  decima_coth,
      "coth(x, /)\n--\n\nThe hyperbolic cotangent of x. x = 0: DivisionByZero."},
-    {"sech",   bcdsech,       no_pole,       nullptr,  // twin not landed: decima_sech
+    {"sech",   bcdsech,       no_pole,       decima_sech,
      "sech(x, /)\n--\n\nThe hyperbolic secant 1 / cosh x."},
-    {"csch",   bcdcsch,       pole_at_zero,  nullptr,  // twin not landed: decima_csch
+    {"csch",   bcdcsch,       pole_at_zero,  decima_csch,
      "csch(x, /)\n--\n\nThe hyperbolic cosecant 1 / sinh x. x = 0: DivisionByZero."},
-    {"asinh",  bcdasinh,      no_pole,       nullptr,  // twin not landed: decima_asinh
+    {"asinh",  bcdasinh,      no_pole,       decima_asinh,
      "asinh(x, /)\n--\n\nThe inverse hyperbolic sine of x."},
-    {"acosh",  bcdacosh,      no_pole,       nullptr,  // twin not landed: decima_acosh
+    {"acosh",  bcdacosh,      no_pole,       decima_acosh,
      "acosh(x, /)\n--\n\nThe inverse hyperbolic cosine of x. x < 1: InvalidOperation."},
-    {"atanh",  bcdatanh,      pole_at_unit,  nullptr,  // twin not landed: decima_atanh
+    {"atanh",  bcdatanh,      pole_at_unit,  decima_atanh,
      "atanh(x, /)\n--\n\nThe inverse hyperbolic tangent of x. x = +-1: DivisionByZero;\n"
      "|x| > 1: InvalidOperation."},
-    {"acoth",  bcdacoth,      pole_at_unit,  nullptr,  // twin not landed: decima_acoth
+    {"acoth",  bcdacoth,      pole_at_unit,  decima_acoth,
      "acoth(x, /)\n--\n\nThe inverse hyperbolic cotangent of x. x = +-1: DivisionByZero;\n"
      "|x| < 1: InvalidOperation."},
-    {"asech",  bcdasech,      no_pole,       nullptr,  // twin not landed: decima_asech
-     "asech(x, /)\n--\n\nThe inverse hyperbolic secant of x. x <= 0 or x > 1: InvalidOperation."},
-    {"acsch",  bcdacsch,      pole_at_zero,  nullptr,  // twin not landed: decima_acsch
+    {"asech",  bcdasech,      no_pole,       decima_asech,
+     "asech(x, /)\n--\n\nThe inverse hyperbolic secant of x. x = 0: DivisionByZero; x < 0 or x > 1:\n"
+     "InvalidOperation."},
+    {"acsch",  bcdacsch,      pole_at_zero,  decima_acsch,
      "acsch(x, /)\n--\n\nThe inverse hyperbolic cosecant of x. x = 0: DivisionByZero."},
-    {"lgamma", bcdlgamma,     pole_at_gamma, nullptr,  // twin not landed: decima_lgamma
+    {"lgamma", bcdlgamma,     pole_at_gamma, decima_lgamma,
      "lgamma(x, /)\n--\n\nln |Gamma(x)|. x = 0, -1, -2, ...: DivisionByZero."},
-    {"gamma",  library_gamma, pole_at_gamma, nullptr,  // twin not landed: decima_tgamma
+    {"gamma",  library_gamma, pole_at_gamma, decima_tgamma,
      "gamma(x, /)\n--\n\nGamma(x), exact where (x-1)! is representable. x = 0, -1, -2, ...:\n"
      "DivisionByZero."},
 };

@@ -60,6 +60,18 @@ int mpfr_asec(mpfr_t r, const mpfr_t a) {
     mpfr_ui_div(r, 1, a, MPFR_RNDN);
     return mpfr_acos(r, r, MPFR_RNDN);
 }
+int mpfr_acoth(mpfr_t r, const mpfr_t a) {
+    mpfr_ui_div(r, 1, a, MPFR_RNDN);
+    return mpfr_atanh(r, r, MPFR_RNDN);
+}
+int mpfr_asech(mpfr_t r, const mpfr_t a) {
+    mpfr_ui_div(r, 1, a, MPFR_RNDN);
+    return mpfr_acosh(r, r, MPFR_RNDN);
+}
+int mpfr_acsch(mpfr_t r, const mpfr_t a) {
+    mpfr_ui_div(r, 1, a, MPFR_RNDN);
+    return mpfr_asinh(r, r, MPFR_RNDN);
+}
 #define PLAIN(f) [](mpfr_t r, const mpfr_t a) { return f(r, a, MPFR_RNDN); }
 
 const Function kFunctions[] = {
@@ -70,6 +82,17 @@ const Function kFunctions[] = {
     {"atan2", nullptr, nullptr},              {"acot", decima_acot, mpfr_acot_range},
     {"asin", decima_asin, PLAIN(mpfr_asin)},  {"acos", decima_acos, PLAIN(mpfr_acos)},
     {"acsc", decima_acsc, mpfr_acsc},         {"asec", decima_asec, mpfr_asec},
+    {"sinh", decima_sinh, PLAIN(mpfr_sinh)},  {"cosh", decima_cosh, PLAIN(mpfr_cosh)},
+    {"tanh", decima_tanh, PLAIN(mpfr_tanh)},  {"coth", decima_coth, PLAIN(mpfr_coth)},
+    {"sech", decima_sech, PLAIN(mpfr_sech)},  {"csch", decima_csch, PLAIN(mpfr_csch)},
+    {"asinh", decima_asinh, PLAIN(mpfr_asinh)}, {"acosh", decima_acosh, PLAIN(mpfr_acosh)},
+    {"atanh", decima_atanh, PLAIN(mpfr_atanh)}, {"acoth", decima_acoth, mpfr_acoth},
+    {"asech", decima_asech, mpfr_asech},      {"acsch", decima_acsch, mpfr_acsch},
+    {"lgamma", decima_lgamma, [](mpfr_t r, const mpfr_t a) {
+         int sign = 0;
+         return mpfr_lgamma(r, &sign, a, MPFR_RNDN);
+     }},
+    {"tgamma", decima_tgamma, PLAIN(mpfr_gamma)},
 };
 
 bcdnum record_of(const std::string& text) {

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""Instructions per call of decima_cr's circular functions beside MPFR's at
+"""Instructions per call of decima_cr's functions beside MPFR's at
 193 bits, counted by callgrind one call at a time, so that medians and
 maxima mean something (the machines are shared and noisy; instruction
 counts are not).
 
     count_calls.py --build BUILD_DIR FUNCTION [FUNCTION...] [--count N]
-                   [--args TEXT... | --hard-cases] [--mode M] [--seed S]
+                   [--args TEXT... | --hard-cases] [--pool POOL] [--mode M] [--seed S]
 
 Builds tools/cr/count_calls.cpp against BUILD_DIR's libdecima_cr, draws a
 shuffled pool of N arguments per function from the bench pools' ranges
 (bench/pools.h: sin, cos, tan, sin2 on +-[1E-3, 10); atan, acot on
 +-[1E-4, 1E+5); asin, acos on +-[1E-4, 1); acsc, asec on +-[1, 1E+4); atan2 on
-two of +-[1E-8, 1E+9)), or takes the given arguments, and prints the
+two of +-[1E-8, 1E+9); sinh, cosh, tanh, coth, sech, csch on +-[1E-3, 1E+2);
+asinh, acsch on +-[1E-4, 1E+5); acosh on [1, 1E+4); atanh on +-[1E-4, 1);
+acoth on +-[1, 1E+4); asech on [1E-4, 1); lgamma and tgamma on [30, 1E+3),
+and on [1E-2, 30) with --pool lgamma_small), or takes the given arguments,
+and prints the
 median, mean and largest count of each library with their ratio. Not part
 of the suite.
 """
@@ -27,26 +31,40 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-# name: (mixed sign, lowest exponent, highest exponent) as in bench/pools.h
+# name: (mixed sign, lowest exponent, highest exponent[, at least, below])
+# as in bench/pools.h
 RANGES = {
     "trig_arg": (True, -3, 0),
     "wide": (True, -4, 4),
     "unit": (True, -4, -1),
     "beyond_unit": (True, 0, 3),
     "general": (True, -8, 8),
+    "exp_arg": (True, -3, 1),
+    "above_one": (False, 0, 3),
+    "unit_positive": (False, -4, -1),
+    "lgamma": (False, 1, 2, 30, None),
+    "lgamma_small": (False, -2, 1, None, 30),
 }
 POOL_OF = {
     "sin": "trig_arg", "cos": "trig_arg", "tan": "trig_arg", "cot": "trig_arg", "sec": "trig_arg",
     "csc": "trig_arg", "sin2": "trig_arg", "atan": "wide", "acot": "wide", "asin": "unit", "acos": "unit",
     "acsc": "beyond_unit", "asec": "beyond_unit", "atan2": "general",
+    "sinh": "exp_arg", "cosh": "exp_arg", "tanh": "exp_arg", "coth": "exp_arg", "sech": "exp_arg",
+    "csch": "exp_arg", "asinh": "wide", "acsch": "wide", "acosh": "above_one", "atanh": "unit",
+    "acoth": "beyond_unit", "asech": "unit_positive", "lgamma": "lgamma", "tgamma": "lgamma",
 }
 
 
 def draw(rng, pool):
-    mixed, low, high = RANGES[pool]
-    digits = str(rng.randint(1, 9)) + "".join(str(rng.randint(0, 9)) for _ in range(57))
+    mixed, low, high, at_least, below = (RANGES[pool] + (None, None))[:5]
+    while True:
+        digits = str(rng.randint(1, 9)) + "".join(str(rng.randint(0, 9)) for _ in range(57))
+        e = rng.randint(low, high)
+        magnitude = float(f"{digits[0]}.{digits[1:12]}e{e}")
+        if (at_least is None or magnitude >= at_least) and (below is None or magnitude < below):
+            break
     sign = "-" if mixed and rng.random() < 0.5 else ""
-    return f"{sign}{digits[0]}.{digits[1:]}e{rng.randint(low, high)}"
+    return f"{sign}{digits[0]}.{digits[1:]}e{e}"
 
 
 def hard_case_arguments(fn):
@@ -95,6 +113,7 @@ def main():
     p.add_argument("--count", type=int, default=2000)
     p.add_argument("--args", nargs="*")
     p.add_argument("--mode", type=int, default=0)
+    p.add_argument("--pool", help="draw from this pool instead of the function's own")
     p.add_argument("--seed", type=int, default=2027)
     p.add_argument("--show", action="store_true", help="print every call's counts")
     p.add_argument("--hard-cases", action="store_true", help="the function's entries of tests/cr/hard_cases.txt")
@@ -114,7 +133,7 @@ def main():
             elif a.args:
                 args = [[x] for x in a.args] if fn != "atan2" else [a.args[i:i + 2] for i in range(0, len(a.args), 2)]
             else:
-                pool = POOL_OF[fn]
+                pool = a.pool or POOL_OF[fn]
                 args = [[draw(rng, pool)] + ([draw(rng, pool)] if fn == "atan2" else []) for _ in range(a.count)]
                 rng.shuffle(args)
             lines = [" ".join([fn, str(a.mode)] + x) for x in args]

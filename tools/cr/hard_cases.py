@@ -33,6 +33,7 @@ from crtest import circular_hard_cases, circular_reference  # noqa: E402
 
 import mpmath  # noqa: E402
 from mpmath import mp, mpf  # noqa: E402
+from crtest import hyperbolic_hard_cases, hyperbolic_reference  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUT = os.path.join(ROOT, "tests", "cr", "hard_cases.txt")
@@ -586,7 +587,7 @@ SECTIONS = [
     ("log", section_log),
     ("log10", section_log10),
     ("pow", section_pow),
-] + circular_hard_cases.SECTIONS
+] + circular_hard_cases.SECTIONS + hyperbolic_hard_cases.SECTIONS
 
 
 # --- The table ----------------------------------------------------------------------
@@ -619,6 +620,8 @@ def results(fn, operands):
             r, b = explog_reference.expected(fn, [records.value(x) for x in operands], mode)
         elif fn in circular_reference.FUNCTIONS:
             r, b = circular_reference.expected(fn, [records.value(x) for x in operands], mode)
+        elif fn in hyperbolic_reference.FUNCTIONS:
+            r, b = hyperbolic_reference.expected(fn, records.value(operands[0]), mode)
         else:
             r, b = reference.expected(fn, [records.value(x) for x in operands], mode)
         words += [records.text(r), str(b)]

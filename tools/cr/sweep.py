@@ -35,6 +35,7 @@ from crtest import decimal_reference as dref  # noqa: E402
 from crtest import explog_reference  # noqa: E402
 from crtest.text import shortest_text  # noqa: E402
 from crtest import circular_sweeps  # noqa: E402
+from crtest import hyperbolic_sweeps  # noqa: E402
 
 MODES = model.MODES
 
@@ -492,6 +493,7 @@ SECTIONS = {
     ],
 }
 SECTIONS.update(circular_sweeps.SECTIONS)
+SECTIONS.update(hyperbolic_sweeps.SECTIONS)
 
 
 def main():

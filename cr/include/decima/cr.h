@@ -215,6 +215,7 @@ DECIMA_CR_API int decima_exp10(const bcdnum *a, bcdnum *r, decima_rounding mode)
  * DECIMA_INVALID), with an integer b the sign is (-1)^b. Exact whenever the
  * power is representable: 2^3, 4^0.5, 1.1^2, (-2)^3, 10^-3. */
 DECIMA_CR_API int decima_pow(const bcdnum *a, const bcdnum *b, bcdnum *r, decima_rounding mode);
+
 /* --- Circular functions ---------------------------------------------------- */
 /* Angles in radians. The argument is reduced modulo pi/2 exactly, for every
  * record up to 9.99...9E+9999, so results are correctly rounded however
@@ -263,6 +264,63 @@ DECIMA_CR_API int decima_acsc(const bcdnum *a, bcdnum *r, decima_rounding mode);
 /* r = asec a = acos(1/a), in [0, pi]. |a| < 1 (a = 0 included): zero with
  * BCD_ERR, DECIMA_INVALID. */
 DECIMA_CR_API int decima_asec(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
+/* --- Hyperbolic functions ------------------------------------------------- */
+
+/* r = sinh a. sinh 0 = 0 exactly, and no other result is exact. Overflow
+ * from |a| = ln(2 10^10000) = 23026.544..., by the range rule. */
+DECIMA_CR_API int decima_sinh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = cosh a. cosh 0 = 1 exactly, and no other result is exact. Overflow
+ * from |a| = 23026.544..., as sinh. */
+DECIMA_CR_API int decima_cosh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = tanh a. tanh 0 = 0 exactly, and no other result is exact. */
+DECIMA_CR_API int decima_tanh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = coth a = 1 / tanh a. a zero: kpmax (BCD_OVF), DECIMA_POLE. No result
+ * is exact. */
+DECIMA_CR_API int decima_coth(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = sech a = 1 / cosh a. sech 0 = 1 exactly, and no other result is
+ * exact; underflow from |a| = 23026.5... on. */
+DECIMA_CR_API int decima_sech(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = csch a = 1 / sinh a. a zero: kpmax (BCD_OVF), DECIMA_POLE. No result
+ * is exact; underflow from |a| = 23026.5... on. */
+DECIMA_CR_API int decima_csch(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
+/* --- Inverse hyperbolic functions ----------------------------------------- */
+
+/* r = asinh a. asinh 0 = 0 exactly, and no other result is exact. */
+DECIMA_CR_API int decima_asinh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acosh a for a >= 1. acosh 1 = 0 exactly, and no other result is
+ * exact. a below 1: zero with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_acosh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = atanh a for |a| < 1. atanh 0 = 0 exactly, and no other result is
+ * exact. a = +-1: kpmax with a's sign (BCD_OVF), DECIMA_POLE; |a| > 1: zero
+ * with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_atanh(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acoth a = atanh(1/a) for |a| > 1; no result is exact. a = +-1:
+ * kpmax with a's sign (BCD_OVF), DECIMA_POLE; |a| < 1 (zero included): zero
+ * with BCD_ERR, DECIMA_INVALID. Underflow for |a| above 10^9999. */
+DECIMA_CR_API int decima_acoth(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = asech a = acosh(1/a) for 0 < a <= 1. asech 1 = 0 exactly, and no
+ * other result is exact. a zero: kpmax (BCD_OVF), DECIMA_POLE; a negative
+ * or above 1: zero with BCD_ERR, DECIMA_INVALID. */
+DECIMA_CR_API int decima_asech(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = acsch a = asinh(1/a); no result is exact. a zero: kpmax (BCD_OVF),
+ * DECIMA_POLE. Underflow for |a| above 10^9999. */
+DECIMA_CR_API int decima_acsch(const bcdnum *a, bcdnum *r, decima_rounding mode);
+
+/* --- Gamma functions ------------------------------------------------------ */
+
+/* r = ln |Gamma(a)|. ln Gamma(1) = ln Gamma(2) = 0 exactly, and no other
+ * result is exact. a zero or a negative integer (every record of magnitude
+ * 10^57 or more below zero is one): kpmax (BCD_OVF), DECIMA_POLE. Overflow
+ * above about 4.3E+9995, by the range rule. */
+DECIMA_CR_API int decima_lgamma(const bcdnum *a, bcdnum *r, decima_rounding mode);
+/* r = Gamma(a). Gamma(n) = (n - 1)! exactly for the integers 1 <= n <= 54
+ * (at most 58 significant digits), and no other result is exact. a zero or
+ * a negative integer: kpmax (BCD_OVF), DECIMA_POLE. Overflow from a =
+ * 3249.77..., and underflow for the negative a below about -3250 away from
+ * the poles, by the range rule. */
+DECIMA_CR_API int decima_tgamma(const bcdnum *a, bcdnum *r, decima_rounding mode);
 
 #ifdef __cplusplus
 }

@@ -415,7 +415,8 @@ inline Decimal acosh(const Decimal& x) { return Decimal(detail::call(detail::row
 inline Decimal atanh(const Decimal& x) { return Decimal(detail::call(detail::rows::atanh(), x.record())); }
 // acoth x; poles at +-1, |x| < 1 invalid.
 inline Decimal acoth(const Decimal& x) { return Decimal(detail::call(detail::rows::acoth(), x.record())); }
-// asech x; x <= 0 or x > 1 is invalid.
+// asech x; x < 0 or x > 1 is invalid, x = 0 a pole (invalid, as bcdasech, in
+// rounding::library).
 inline Decimal asech(const Decimal& x) { return Decimal(detail::call(detail::rows::asech(), x.record())); }
 // acsch x; a pole at 0.
 inline Decimal acsch(const Decimal& x) { return Decimal(detail::call(detail::rows::acsch(), x.record())); }

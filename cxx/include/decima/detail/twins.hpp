@@ -43,20 +43,20 @@ inline UnaryRow atan()  { return {"atan",   bcdatan,     no_pole,       decima_a
 inline UnaryRow acot()  { return {"acot",   bcdacot,     no_pole,       decima_acot}; }
 inline UnaryRow asec()  { return {"asec",   bcdasec,     no_pole,       decima_asec}; }
 inline UnaryRow acsc()  { return {"acsc",   bcdacsc,     no_pole,       decima_acsc}; }
-inline UnaryRow sinh()  { return {"sinh",   bcdsinh,     no_pole,       nullptr}; }
-inline UnaryRow cosh()  { return {"cosh",   bcdcosh,     no_pole,       nullptr}; }
-inline UnaryRow tanh()  { return {"tanh",   bcdtanh,     no_pole,       nullptr}; }
-inline UnaryRow coth()  { return {"coth",   bcdcoth,     pole_at_zero,  nullptr}; }
-inline UnaryRow sech()  { return {"sech",   bcdsech,     no_pole,       nullptr}; }
-inline UnaryRow csch()  { return {"csch",   bcdcsch,     pole_at_zero,  nullptr}; }
-inline UnaryRow asinh() { return {"asinh",  bcdasinh,    no_pole,       nullptr}; }
-inline UnaryRow acosh() { return {"acosh",  bcdacosh,    no_pole,       nullptr}; }
-inline UnaryRow atanh() { return {"atanh",  bcdatanh,    pole_at_unit,  nullptr}; }
-inline UnaryRow acoth() { return {"acoth",  bcdacoth,    pole_at_unit,  nullptr}; }
-inline UnaryRow asech() { return {"asech",  bcdasech,    no_pole,       nullptr}; }
-inline UnaryRow acsch() { return {"acsch",  bcdacsch,    pole_at_zero,  nullptr}; }
-inline UnaryRow lgamma(){ return {"lgamma", bcdlgamma,   pole_at_gamma, nullptr}; }
-inline UnaryRow tgamma(){ return {"tgamma", library_tgamma, pole_at_gamma, nullptr}; }
+inline UnaryRow sinh()  { return {"sinh",   bcdsinh,     no_pole,       decima_sinh}; }
+inline UnaryRow cosh()  { return {"cosh",   bcdcosh,     no_pole,       decima_cosh}; }
+inline UnaryRow tanh()  { return {"tanh",   bcdtanh,     no_pole,       decima_tanh}; }
+inline UnaryRow coth()  { return {"coth",   bcdcoth,     pole_at_zero,  decima_coth}; }
+inline UnaryRow sech()  { return {"sech",   bcdsech,     no_pole,       decima_sech}; }
+inline UnaryRow csch()  { return {"csch",   bcdcsch,     pole_at_zero,  decima_csch}; }
+inline UnaryRow asinh() { return {"asinh",  bcdasinh,    no_pole,       decima_asinh}; }
+inline UnaryRow acosh() { return {"acosh",  bcdacosh,    no_pole,       decima_acosh}; }
+inline UnaryRow atanh() { return {"atanh",  bcdatanh,    pole_at_unit,  decima_atanh}; }
+inline UnaryRow acoth() { return {"acoth",  bcdacoth,    pole_at_unit,  decima_acoth}; }
+inline UnaryRow asech() { return {"asech",  bcdasech,    no_pole,       decima_asech}; }
+inline UnaryRow acsch() { return {"acsch",  bcdacsch,    pole_at_zero,  decima_acsch}; }
+inline UnaryRow lgamma(){ return {"lgamma", bcdlgamma,   pole_at_gamma, decima_lgamma}; }
+inline UnaryRow tgamma(){ return {"tgamma", library_tgamma, pole_at_gamma, decima_tgamma}; }
 inline UnaryRow trunc() { return {"trunc",  bcdint,      no_pole,       trunc_twin}; }
 inline UnaryRow frac()  { return {"frac",   bcdfrac,     no_pole,       frac_twin}; }
 
