@@ -30,7 +30,7 @@
 // a (1 -+ e) with |e| < a^2/3 < 10^-62; atan2(y, x) for x > 0 and y/x below
 // 10^-61, acot a for a >= 10^62 and acsc a for |a| >= 10^62 are an exact
 // quotient moved by less than 10^-121 of it.
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "circular/arc_tangent.h"
 #include "circular/beside.h"
 #include "circular/circular.h"

@@ -29,7 +29,7 @@
 // 144 for sin, cos, sec, csc and sin2 (those next to +-1, and the
 // reciprocals of tiny arguments), far below the cap
 // (tests/cr/circular_internal_test.cpp records it).
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "circular/beside.h"
 #include "circular/circular.h"
 #include "circular/sin_cos.h"

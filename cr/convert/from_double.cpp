@@ -4,7 +4,7 @@
 // well inside the records' range.
 #include <bit>
 
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "convert/powers.h"
 
 using namespace decima::internal::cr;

@@ -11,7 +11,7 @@
 // normal range; M's bits below it and the sticky bit round it.
 #include <bit>
 
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "convert/powers.h"
 
 using namespace decima::internal::cr;

@@ -16,7 +16,7 @@
 // within a few units of 5E-58, where e^x - (1 + 5 10^-58) = x - 5 10^-58 +
 // x^2/2 comes within 10^-116 of a midpoint; none went further
 // (tests/cr/explog_stages_test holds the hard cases to 144 digits).
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/exp_stage.h"
 #include "explog/explog.h"

@@ -14,7 +14,7 @@
 // log now and then (x = 1 + a 10^-57 for a small a, where ln x = a 10^-57 -
 // a^2/2 10^-114 + ... lies within 10^-114 of a boundary) and the first
 // stage alone for log10.
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/explog.h"
 #include "explog/known_results.h"

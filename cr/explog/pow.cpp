@@ -16,7 +16,7 @@
 // needed the second stage (the rung of 108 digits) now and then (powers of
 // 58-digit bases next to a short decimal, whose exact values of 116 to 175
 // digits lie within 10^-110 of a boundary), nothing beyond it.
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/exact_power.h"
 #include "explog/exp_stage.h"

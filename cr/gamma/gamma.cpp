@@ -26,7 +26,7 @@
 // at least 2 10^-54 for such records), with the sign (-1)^(n+1) on (-n-1,
 // -n); Gamma(x) = (1/x)(1 - gamma x + O(x^2)) within 10^-119 of 1/x for
 // |x| < 10^-120.
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "explog/ball_stage.h"
 #include "explog/exp_stage.h"
 #include "explog/known_results.h"

@@ -22,7 +22,7 @@
 //     above it in magnitude;
 //   |x| >= 23100: sinh and cosh beyond 10^10000 (overflow), sech and csch
 //     below 10^-10000 (underflow).
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "explog/known_results.h"
 #include "explog/operand_kinds.h"
 #include "hyperbolic/forward_stage.h"

@@ -18,7 +18,7 @@
 //     < 10^-60), below and above it in magnitude;
 //   |x| >= 10^60: acoth and acsch within 1/(3x^2) and 1/(6x^2) of 1/x
 //     (relative < 10^-120), above and below it.
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "explog/known_results.h"
 #include "explog/operand_kinds.h"
 #include "hyperbolic/hyperbolic.h"

@@ -10,7 +10,7 @@
 // fraction digit) is added to it in 64 bits.
 #include <stdint.h>
 
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 
 using namespace decima::internal::cr;
 

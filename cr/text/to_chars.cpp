@@ -1,6 +1,6 @@
 // decima_to_chars: the shortest text of a record's exact value, in the
 // layout of the C++ layer's to_chars (its shortest form).
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 
 using namespace decima::internal::cr;
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "explog/explog.h"
 
 using namespace decima::internal::cr;

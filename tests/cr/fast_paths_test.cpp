@@ -1,5 +1,5 @@
 // The fast path of each algebraic function against its general path
-// (cr/arith/paths.h): wherever the fast one answers, the same record byte
+// (cr/algebraic/paths.h): wherever the fast one answers, the same record byte
 // for byte and the same bits, in every mode, on seeded random operands of
 // the kinds that reach its branches (exponents far apart and equal,
 // mantissas with few digits, runs of nines and zeros, halves and near
@@ -14,7 +14,7 @@
 #include <random>
 #include <string>
 
-#include "arith/paths.h"
+#include "algebraic/paths.h"
 #include "fast/record_words.h"
 #include "sweep_size.h"
 

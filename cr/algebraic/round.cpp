@@ -5,8 +5,8 @@
 // straight from the packed mantissa and adds the unit at position n - 1;
 // it declines zero, marked and malformed records and a carry past the top
 // of the range. The general path rounds the coefficient as a wide integer.
-#include "arith/frame.h"
-#include "arith/paths.h"
+#include "algebraic/frame.h"
+#include "algebraic/paths.h"
 #include "fast/round_kept.h"
 
 namespace decima::internal::cr {

@@ -4,8 +4,8 @@
 // exponent of the leading digit, then by the packed digits (which order as
 // their words do); it declines zero, marked and malformed records, which
 // the general path compares as exact decimals.
-#include "arith/frame.h"
-#include "arith/paths.h"
+#include "algebraic/frame.h"
+#include "algebraic/paths.h"
 #include "exact/decimal.h"
 
 namespace decima::internal::cr {

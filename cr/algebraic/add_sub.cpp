@@ -7,8 +7,8 @@
 // about 60 digits of each other, otherwise with the smaller addend replaced
 // by a stand-in below the larger one's rounding grid that rounds alike.
 // Either way at most 61 + 58 + 1 digits (seven limbs).
-#include "arith/frame.h"
-#include "arith/paths.h"
+#include "algebraic/frame.h"
+#include "algebraic/paths.h"
 #include "exact/decimal.h"
 #include "fast/aligned_sum.h"
 

@@ -8,8 +8,8 @@
 // range. The general path: the product is exact (at most 116 digits);
 // rounded_sum adds c exactly or by its stand-in (exact/decimal.h), within
 // max(116, 61) + 58 + 1 or max(58, 61) + 116 + 1 digits (ten limbs).
-#include "arith/frame.h"
-#include "arith/paths.h"
+#include "algebraic/frame.h"
+#include "algebraic/paths.h"
 #include "exact/decimal.h"
 #include "fast/aligned_sum.h"
 #include "fast/product.h"

@@ -14,9 +14,9 @@
 // summed exactly (at most 116 + 2 61 digits) and square_root.h takes the
 // root with its sticky digit; the squares never leave the 64-bit exponent,
 // so nothing overflows or underflows before the rounding.
-#include "arith/frame.h"
-#include "arith/paths.h"
-#include "arith/square_root.h"
+#include "algebraic/frame.h"
+#include "algebraic/paths.h"
+#include "algebraic/square_root.h"
 #include "fast/aligned_sum.h"
 #include "fast/product.h"
 #include "fast/root.h"

@@ -5,8 +5,8 @@
 // digits, the first 58 the kept ones; it declines zero and marked operands
 // and the edges of the range. The general path forms the product of the
 // coefficients as wide integers.
-#include "arith/frame.h"
-#include "arith/paths.h"
+#include "algebraic/frame.h"
+#include "algebraic/paths.h"
 #include "exact/decimal.h"
 #include "fast/product.h"
 #include "fast/round_kept.h"

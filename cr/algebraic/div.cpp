@@ -12,8 +12,8 @@
 // limbs of 16 digits (fast/quotient.h): its first 59 digits and the rest
 // with the remainder's verdict decide in the same way. It declines
 // zero and marked operands and the edges of the range. The general path divides the wide integers.
-#include "arith/frame.h"
-#include "arith/paths.h"
+#include "algebraic/frame.h"
+#include "algebraic/paths.h"
 #include "exact/decimal.h"
 #include "fast/quotient.h"
 #include "fast/round_kept.h"

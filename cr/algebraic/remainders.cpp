@@ -18,7 +18,7 @@
 // and below |b| when e0 = eb; remainder's r0 - Y, when ea < eb, is below
 // 10 B - 5 B < 10^58 since it is taken only for A > 5 B). They round only
 // where they fall below 1E-9999.
-#include "arith/frame.h"
+#include "algebraic/frame.h"
 #include "exact/decimal.h"
 
 namespace decima::internal::cr {

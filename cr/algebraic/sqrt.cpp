@@ -4,9 +4,9 @@
 // The fast path takes the root of the mantissa moved to 127 or 128 digits
 // in chunks of eight (fast/root.h); it declines zero, negative and marked
 // operands (and the edges of the range, which a root never reaches).
-#include "arith/frame.h"
-#include "arith/paths.h"
-#include "arith/square_root.h"
+#include "algebraic/frame.h"
+#include "algebraic/paths.h"
+#include "algebraic/square_root.h"
 #include "fast/root.h"
 #include "fast/round_kept.h"
 
