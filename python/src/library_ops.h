@@ -30,12 +30,14 @@ int integer_power_conditions(const bcdnum& a, const bcdnum& n, const bcdnum& r);
 // by one bcdsub where it exceeds pi; atan2(0, 0) = 0.
 void library_atan2(const bcdnum* y, const bcdnum* x, bcdnum* r);
 
-// base^n for an integral n of at most 19 digits by squaring with bcdmul
-// (a negative n: 1 / base^|n| with bcddiv, or (1/base)^|n| where base^|n|
-// left the range); any other n is bcdpow's.
+// base^n for an integral n that fits 64 bits by squaring with bcdmul (a
+// negative n: 1 / base^|n| with bcddiv, or (1/base)^|n| where base^|n| left
+// the range); any other n is bcdpow's. The C++ layer's rounding::library
+// composition, shared with it.
 void library_integer_power(const bcdnum* base, const bcdnum* n, bcdnum* r);
 
-// Gamma(x) from libdecima's tables and functions, as decprobe computes it.
+// Gamma(x) from libdecima's tables and functions, as decprobe computes it
+// (the C++ layer's composition, shared with it).
 void library_gamma(const bcdnum* x, bcdnum* r);
 
 }  // namespace decima_python

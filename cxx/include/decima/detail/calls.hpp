@@ -47,8 +47,6 @@ struct CountRow {
 // rounding::library, as bcdround and the text input there do.
 inline constexpr decima_rounding kLibraryModeRounding = DECIMA_NEAREST_AWAY;
 
-constexpr bool has_flag(const bcdnum& r, unsigned flag) { return (r.flags & flag) != 0; }
-
 // The result of an invalid operation: canonical zero with BCD_ERR.
 constexpr bcdnum invalid_record() {
     bcdnum r{};
@@ -76,7 +74,6 @@ constexpr int pole_at_unit(const bcdnum& x, const bcdnum& r) {
     const Decoded d = decode(x);
     return library_bits(r, has_flag(x, BCD_OVF), !d.zero && d.exponent == 0 && d.count == 1 && d.digits[0] == '1');
 }
-constexpr bool is_integral(const Decoded& d) { return d.zero || (d.exponent >= 0 && d.count <= d.exponent + 1); }
 constexpr int pole_at_gamma(const bcdnum& x, const bcdnum& r) {
     const Decoded d = decode(x);
     return library_bits(r, has_flag(x, BCD_OVF), is_integral(d) && (d.zero || d.negative));

@@ -44,6 +44,8 @@ constexpr int exponent_value(const bcdnum& r) {
 // The library's zero test: the leading mantissa byte is zero.
 constexpr bool is_zero_record(const bcdnum& r) { return r.mantissa[0] == 0; }
 
+constexpr bool has_flag(const bcdnum& r, unsigned flag) { return (r.flags & flag) != 0; }
+
 // The value of r. A record whose leading digit is zero (and whose second digit
 // is not) is read as the value it denotes, one place lower. A non-decimal
 // nibble becomes the character '0' + nibble.
@@ -63,6 +65,9 @@ constexpr Decoded decode(const bcdnum& r) {
     }
     return d;
 }
+
+// Whether a decoded value is an integer (zero is).
+constexpr bool is_integral(const Decoded& d) { return d.zero || (d.exponent >= 0 && d.count <= d.exponent + 1); }
 
 // The normalised record of (-1)^negative * d0.d1d2... * 10^exponent from
 // count (1..58) digit characters with digits[0] != '0' and |exponent| <= 9999.
