@@ -234,7 +234,7 @@ def print_family_table(family, names, label, times, counts):
             if cr:
                 target = CR_TARGETS.get(name[len("cr_"):])
                 cells.append("—" if target is None else f"≤ {target:g}")
-        print("| " + " | ".join(cells) + " |")
+        print("| " + " | ".join(cell.replace("|", "\\|") for cell in cells) + " |")
     print()
 
 
