@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <string>
 
 #include "record_text.h"
@@ -14,12 +15,12 @@ namespace {
 constexpr double kExact = 99;  // digits reported for identical values
 constexpr double kValueDigits = 40;
 
-// Digits in which the record d agrees with m: -log10 |d - m| / |scale|.
-double agreeing_digits(const bcdnum& d, mpfr_srcptr m, mpfr_srcptr scale) {
+// Digits in which the decimal text agrees with m: -log10 |text - m| / |scale|.
+double agreeing_digits(const std::string& text, mpfr_srcptr m, mpfr_srcptr scale) {
     mpfr_t dv, diff;
     mpfr_init2(dv, 256);
     mpfr_init2(diff, 256);
-    mpfr_set_str(dv, text_from_record(d).c_str(), 10, MPFR_RNDN);
+    mpfr_set_str(dv, text.c_str(), 10, MPFR_RNDN);
     mpfr_sub(diff, dv, m, MPFR_RNDN);
     double digits = kExact;
     if (!mpfr_zero_p(diff)) {
@@ -37,39 +38,52 @@ double agreeing_digits(const bcdnum& d, mpfr_srcptr m, mpfr_srcptr scale) {
 
 int sign_of(int x) { return (x > 0) - (x < 0); }
 
+// The scale of a value agreement, by its kind: the result, or the operand.
+mpfr_srcptr scale_of(Agreement agreement, const Context& ctx, std::size_t i) {
+    return agreement == Agreement::absolute ? ctx.ma + i : ctx.mr;
+}
+
+bool compares_values(Agreement agreement) { return agreement == Agreement::value || agreement == Agreement::absolute; }
+
 }  // namespace
 
-int check_agreement(Workspace& workspace) {
+int check_agreement(Workspace& workspace, const std::vector<Row>& rows) {
     int failures = 0;
-    std::printf("| case | pools | digits agreed (least) | flagged results |\n|---|---|---|---|\n");
-    for (const Case& c : kCases) {
-        const Context ctx = workspace.context(c);
+    std::vector<std::uint32_t> order(workspace.operands());
+    std::iota(order.begin(), order.end(), 0u);
+    std::printf("| case | pools | digits agreed (least) | flagged results | Boost's digits agreed (least) |\n"
+                "|---|---|---|---|---|\n");
+    for (const Row& row : rows) {
+        const Case& c = *row.c;
+        const Context ctx = workspace.stage(c, order);
+        const bool boost_compared = row.boost && compares_values(row.boost->agreement);
         double least = kExact;
+        double boost_least = kExact;
         int flagged = 0;
         int other_sign = 0;
-        for (std::size_t i = 0; i < kPoolSize; ++i) {
+        for (std::size_t i = 0; i < workspace.operands(); ++i) {
+            if (c.agreement == Agreement::sign) {
+                other_sign += sign_of(bcdcmp(ctx.a + i, ctx.b + i)) != sign_of(mpfr_cmp(ctx.ma + i, ctx.mb + i));
+                continue;
+            }
+            c.decima(ctx, i);
+            if (c.agreement != Agreement::not_same || boost_compared) c.mpfr_call(ctx, i);
             switch (c.agreement) {
-                case Agreement::sign:
-                    other_sign += sign_of(bcdcmp(ctx.a + i, ctx.b + i)) != sign_of(mpfr_cmp(ctx.ma + i, ctx.mb + i));
-                    continue;
                 case Agreement::rounded:
-                    c.decima(ctx, i);
-                    c.mpfr_call(ctx, i);
-                    least = std::min(least, agreeing_digits(*ctx.r, ctx.mrounded + i, ctx.mrounded + i) - ctx.digits[i]);
+                    least = std::min(least, agreeing_digits(text_from_record(*ctx.r), ctx.mrounded + i, ctx.mrounded + i) -
+                                                ctx.digits[i]);
                     break;
                 case Agreement::value:
-                    c.decima(ctx, i);
-                    c.mpfr_call(ctx, i);
-                    least = std::min(least, agreeing_digits(*ctx.r, ctx.mr, ctx.mr));
-                    break;
                 case Agreement::absolute:
-                    c.decima(ctx, i);
-                    c.mpfr_call(ctx, i);
-                    least = std::min(least, agreeing_digits(*ctx.r, ctx.mr, ctx.ma + i));
+                    least = std::min(least, agreeing_digits(text_from_record(*ctx.r), ctx.mr, scale_of(c.agreement, ctx, i)));
                     break;
-                case Agreement::not_same:
-                    c.decima(ctx, i);
-                    break;
+                case Agreement::sign:
+                case Agreement::not_same: break;
+            }
+            if (boost_compared) {
+                row.boost->kernel(ctx, i);
+                boost_least = std::min(boost_least, agreeing_digits(BoostOperands::text(*ctx.br), ctx.mr,
+                                                                    scale_of(row.boost->agreement, ctx, i)));
             }
             flagged += (ctx.r->flags & (BCD_ERR | BCD_OVF)) != 0;
         }
@@ -84,10 +98,12 @@ int check_agreement(Workspace& workspace) {
             case Agreement::absolute: std::snprintf(agreed, sizeof agreed, "%.1f of x", least); break;
             case Agreement::not_same: std::snprintf(agreed, sizeof agreed, "—"); break;
         }
-        const bool bad = flagged != 0 || other_sign != 0 || ((c.agreement == Agreement::value || c.agreement == Agreement::absolute) && least < kValueDigits) ||
-                         (c.agreement == Agreement::rounded && least < -1);
+        char boost_agreed[32] = "—";
+        if (boost_compared) std::snprintf(boost_agreed, sizeof boost_agreed, "%.1f", boost_least);
+        const bool bad = flagged != 0 || other_sign != 0 || (compares_values(c.agreement) && least < kValueDigits) ||
+                         (c.agreement == Agreement::rounded && least < -1) || (boost_compared && boost_least < kValueDigits);
         failures += bad;
-        std::printf("| %s | %s | %s | %d |%s\n", c.name, pools.c_str(), agreed, flagged, bad ? " ←" : "");
+        std::printf("| %s | %s | %s | %d | %s |%s\n", c.name, pools.c_str(), agreed, flagged, boost_agreed, bad ? " ←" : "");
     }
     return failures;
 }

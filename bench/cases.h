@@ -1,6 +1,7 @@
-// The measured functions: every export of the library beside its MPFR
-// counterpart at 193 bits, or a composition of MPFR functions where MPFR has
-// none, each on its operand pools (pools.h).
+// The measured functions of the family "decima": every export of the library
+// beside its MPFR counterpart at 193 bits, or a composition of MPFR functions
+// where MPFR has none, each on its operand pools (pools.h). Boost's side of
+// these rows is in boost_side.cpp.
 #ifndef DECIMA_BENCH_CASES_H
 #define DECIMA_BENCH_CASES_H
 
@@ -11,7 +12,7 @@
 
 namespace decima_bench {
 
-// How the check mode compares the two results of a case.
+// How the check compares a case's result with MPFR's.
 enum class Agreement : unsigned char {
     value,     // the same value to about 57 digits
     absolute,  // the same to about 57 digits of the operand (fractional parts)
@@ -21,8 +22,9 @@ enum class Agreement : unsigned char {
                // below 30, where its series is not ln Gamma)
 };
 
+// One measured function: a row of a family's table.
 struct Case {
-    const char* name;      // the benchmark's name
+    const char* name;      // the case's name, unique over all families
     const char* function;  // the export measured
     Pool a;
     Pool b;                // the second operand's pool (a again for unary functions)

@@ -1,13 +1,16 @@
-// The operand pools converted once into records and MPFR values, and the
-// contexts of the functions over them.
+// The operand pools in the forms of the three libraries, and the staging
+// arrays that the calls of one case read, in the order of a repetition.
 #ifndef DECIMA_BENCH_OPERANDS_H
 #define DECIMA_BENCH_OPERANDS_H
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "boost_side.h"
 #include "cases.h"
 #include "context.h"
 #include "pools.h"
@@ -30,27 +33,43 @@ private:
     std::vector<__mpfr_struct> values_;
 };
 
-// Every pool in both forms: the same decimal texts read as exact records and
-// as MPFR values rounded to 193 bits.
+// Every pool in three forms, read once from the same decimal texts: exact
+// records, MPFR values rounded to 193 bits, exact cpp_dec_float<58> values.
+// A pool is read when a case first needs it.
 class Workspace {
 public:
-    Workspace();
+    explicit Workspace(std::size_t operands);
+    ~Workspace();
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    Context context(const Case& c);
+    std::size_t operands() const { return operands_; }
 
-    const std::vector<bcdnum>& records(Pool pool) const { return records_[index(pool)]; }
-    mpfr_srcptr values(Pool pool) { return values_[index(pool)]->data(); }
-    const std::vector<int>& digit_counts() const { return digits_; }
+    // Copies the entries of c's pools, and bcdround's digit counts, into the
+    // staging arrays of the three libraries so that call k reads pool entry
+    // order[k] (order: a permutation of 0 .. operands() - 1), and returns
+    // the context over them. The copies are exact; nothing is converted.
+    Context stage(const Case& c, std::span<const std::uint32_t> order);
 
 private:
-    static std::size_t index(Pool pool) { return static_cast<std::size_t>(pool); }
+    struct PoolForms {
+        std::vector<bcdnum> records;
+        std::unique_ptr<MpfrValues> values;
+    };
+    const PoolForms& pool(Pool pool);
+    void stage_pool(const PoolForms& from, std::span<const std::uint32_t> order, std::vector<bcdnum>& records,
+                    MpfrValues& values);
 
-    static constexpr std::size_t kPools = static_cast<std::size_t>(Pool::count);
-    std::array<std::vector<bcdnum>, kPools> records_;
-    std::vector<std::unique_ptr<MpfrValues>> values_;
+    std::size_t operands_;
+    std::array<std::unique_ptr<PoolForms>, kPoolCount> pools_;
     std::vector<int> digits_;
+    BoostOperands boost_;
+
+    // The staging arrays: operands of the first and second pool, digit
+    // counts, and bcdround's MPFR destinations.
+    std::vector<bcdnum> a_, b_;
+    MpfrValues ma_, mb_;
+    std::vector<int> staged_digits_;
     MpfrValues rounded_;
     MpfrValues scratch_;  // mr, mt, pi, 2 pi
     bcdnum result_{};

@@ -7,25 +7,6 @@ namespace decima_bench {
 
 namespace {
 
-// splitmix64: a small generator whose sequence is fixed by its seed.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [lo, hi] (the bias of the modulo is below 2^-50).
-    int between(int lo, int hi) {
-        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-
-private:
-    std::uint64_t state_;
-};
-
 std::string draw(const PoolRule& rule, Random& random) {
     std::string s;
     if (rule.mixed_sign && random.next() % 2 == 1) s += '-';
@@ -55,19 +36,21 @@ std::string number(double x) {
 
 const PoolRule& rule_of(Pool pool) { return kPoolRules[static_cast<std::size_t>(pool)]; }
 
-std::vector<std::string> pool_texts(const PoolRule& rule) {
+std::vector<std::string> pool_texts(const PoolRule& rule, std::size_t operands) {
     Random random(rule.seed);
     std::vector<std::string> texts;
-    while (texts.size() < rule.size) {
+    const std::size_t size = pool_size(rule, operands);
+    texts.reserve(size);
+    while (texts.size() < size) {
         std::string text = draw(rule, random);
         if (inside(rule, text)) texts.push_back(std::move(text));
     }
     return texts;
 }
 
-std::vector<int> round_digit_counts() {
+std::vector<int> round_digit_counts(std::size_t operands) {
     Random random(kRoundDigitsSeed);
-    std::vector<int> counts(kPoolSize);
+    std::vector<int> counts(operands);
     for (int& n : counts) n = random.between(kRoundMinDigits, kRoundMaxDigits);
     return counts;
 }

@@ -11,14 +11,14 @@
 
 namespace decima_bench {
 
-// Operands per pool. A power of two: the benchmark loops walk a pool by
-// masking a counter.
-constexpr std::size_t kPoolSize = 256;
-constexpr std::size_t kPoolMask = kPoolSize - 1;
+// The two sizes of the pools. The small pools are the first operands of the
+// large ones: each pool's values are one sequence drawn from its seed.
+constexpr std::size_t kSmallOperands = 256;
+constexpr std::size_t kLargeOperands = 32768;
 
 // The degree of the measured polynomials; their coefficients are the
 // kPolyDegree + 1 consecutive entries of the coefficient pool that start at
-// the operand's index.
+// the operand's index, so that pool holds kPolyDegree entries more.
 constexpr int kPolyDegree = 10;
 
 enum class Pool : unsigned char {
@@ -39,6 +39,8 @@ enum class Pool : unsigned char {
     count
 };
 
+constexpr std::size_t kPoolCount = static_cast<std::size_t>(Pool::count);
+
 // How a pool's values are drawn: x = s * m * 10^e with m a mantissa of 58
 // uniform random digits in [1, 10) (first digit 1..9), e uniform in
 // [min_exponent, max_exponent], s = +1, or +1 / -1 with equal chance for
@@ -52,29 +54,29 @@ struct PoolRule {
     int max_exponent;
     double at_least;
     double below;
-    std::size_t size;
+    std::size_t extra;  // entries beyond one per operand
     std::uint64_t seed;
 };
 
 // The one table of pool rules.
 inline constexpr PoolRule kPoolRules[] = {
-    // name            mixed  e from..to  |x| >= , < size                     seed
-    {Pool::general, "general", true, -8, 8, 0, 0, kPoolSize, 101},
-    {Pool::general2, "general2", true, -8, 8, 0, 0, kPoolSize, 102},
-    {Pool::positive, "positive", false, -30, 30, 0, 0, kPoolSize, 103},
-    {Pool::integral, "integral", true, -2, 30, 0, 0, kPoolSize, 104},
-    {Pool::exp_arg, "exp_arg", true, -3, 1, 0, 0, kPoolSize, 105},
-    {Pool::trig_arg, "trig_arg", true, -3, 0, 0, 0, kPoolSize, 106},
-    {Pool::unit, "unit", true, -4, -1, 0, 0, kPoolSize, 107},
-    {Pool::unit_positive, "unit_positive", false, -4, -1, 0, 0, kPoolSize, 108},
-    {Pool::beyond_unit, "beyond_unit", true, 0, 3, 0, 0, kPoolSize, 109},
-    {Pool::above_one, "above_one", false, 0, 3, 0, 0, kPoolSize, 110},
-    {Pool::wide, "wide", true, -4, 4, 0, 0, kPoolSize, 111},
-    {Pool::coefficients, "coefficients", true, -8, 8, 0, 0, kPoolSize + kPolyDegree, 112},
-    {Pool::lgamma, "lgamma", false, 1, 2, 30, 0, kPoolSize, 113},
-    {Pool::lgamma_small, "lgamma_small", false, -2, 1, 0, 30, kPoolSize, 114},
+    // name                             mixed  e from..to  |x| >= , <  extra  seed
+    {Pool::general, "general", true, -8, 8, 0, 0, 0, 101},
+    {Pool::general2, "general2", true, -8, 8, 0, 0, 0, 102},
+    {Pool::positive, "positive", false, -30, 30, 0, 0, 0, 103},
+    {Pool::integral, "integral", true, -2, 30, 0, 0, 0, 104},
+    {Pool::exp_arg, "exp_arg", true, -3, 1, 0, 0, 0, 105},
+    {Pool::trig_arg, "trig_arg", true, -3, 0, 0, 0, 0, 106},
+    {Pool::unit, "unit", true, -4, -1, 0, 0, 0, 107},
+    {Pool::unit_positive, "unit_positive", false, -4, -1, 0, 0, 0, 108},
+    {Pool::beyond_unit, "beyond_unit", true, 0, 3, 0, 0, 0, 109},
+    {Pool::above_one, "above_one", false, 0, 3, 0, 0, 0, 110},
+    {Pool::wide, "wide", true, -4, 4, 0, 0, 0, 111},
+    {Pool::coefficients, "coefficients", true, -8, 8, 0, 0, kPolyDegree, 112},
+    {Pool::lgamma, "lgamma", false, 1, 2, 30, 0, 0, 113},
+    {Pool::lgamma_small, "lgamma_small", false, -2, 1, 0, 30, 0, 114},
 };
-static_assert(sizeof kPoolRules / sizeof kPoolRules[0] == static_cast<std::size_t>(Pool::count));
+static_assert(sizeof kPoolRules / sizeof kPoolRules[0] == kPoolCount);
 
 // The digit counts of bcdround: n uniform in [kRoundMinDigits, kRoundMaxDigits].
 constexpr int kRoundMinDigits = 1;
@@ -83,14 +85,39 @@ constexpr std::uint64_t kRoundDigitsSeed = 115;
 
 const PoolRule& rule_of(Pool pool);
 
-// The pool's values as decimal text ("-d.ddd...dE-e", 58 digits).
-std::vector<std::string> pool_texts(const PoolRule& rule);
+// Entries of a pool for the given number of operands.
+inline std::size_t pool_size(const PoolRule& rule, std::size_t operands) { return operands + rule.extra; }
+
+// The pool's first pool_size(rule, operands) values as decimal text
+// ("-d.ddd...dE-e", 58 digits).
+std::vector<std::string> pool_texts(const PoolRule& rule, std::size_t operands);
 
 // The digit counts of bcdround, one per operand.
-std::vector<int> round_digit_counts();
+std::vector<int> round_digit_counts(std::size_t operands);
 
 // The rule in words, for the tables: "±, 1E-8 ≤ |x| < 1E+9".
 std::string describe(const PoolRule& rule);
+
+// splitmix64: a small generator whose sequence is fixed by its seed.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [lo, hi] (the bias of the modulo is below 2^-50).
+    int between(int lo, int hi) {
+        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
+    // Uniform in [0, n) for n > 0.
+    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
+
+private:
+    std::uint64_t state_;
+};
 
 }  // namespace decima_bench
 

@@ -20,7 +20,7 @@ packages="
   python3-mpmath
   pkgconf
   libgtest-dev
-  libbenchmark-dev
+  libboost-dev
   libmpfr-dev
   libgmp-dev
   valgrind
