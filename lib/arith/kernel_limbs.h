@@ -75,14 +75,13 @@ struct Limbs16 {
     static constexpr uint64_t split(wide x, limb& low) {
         constexpr uint64_t m = static_cast<uint64_t>((static_cast<wide>(1) << 116) / kBase);
         const uint64_t t = static_cast<uint64_t>(x >> 52);
-        uint64_t q = static_cast<uint64_t>((static_cast<wide>(t) * m) >> 64);
-        uint64_t r = static_cast<uint64_t>(x) - q * kBase;
-        if (r >= kBase) {
-            r -= kBase;
-            ++q;
-        }
-        low = r;
-        return q;
+        const uint64_t q = static_cast<uint64_t>((static_cast<wide>(t) * m) >> 64);
+        const uint64_t r = static_cast<uint64_t>(x) - q * kBase;
+        // The correction by a mask, not a branch: it is taken about half the
+        // time, at random.
+        const uint64_t over = r >= kBase ? 1 : 0;
+        low = r - ((0 - over) & kBase);
+        return q + over;
     }
 
     static void load(const PackedDigits& d, limb* out) { values(d, out); }

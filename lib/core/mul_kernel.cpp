@@ -86,21 +86,52 @@ public:
     }
 
 private:
-    // p = a b: each column summed in the wide type with the carry from the
-    // one below, then split.
+    // p = a b, the columns summed independently so that no column waits
+    // for the carry of the one below: column k = q_k base + r_k (at most N
+    // products, so q_k < N base), then t_k = r_k + q_(k+1) < (N + 1) base
+    // is split once more, t_k = h_k base + u_k with h_k <= N, and limb k is
+    // u_k + h_(k+1) < base + N. Only a limb that reaches the base (about
+    // once in 10^15 products) needs the carries run through the limbs
+    // above it. The same holds for limbs of nibbles above 9 (below 1.7
+    // base): q_k, t_k and h_k grow by that factor squared, limb k is still
+    // below two bases, and the carries make p = a b exactly.
     static void multiply(const limb* a, const limb* b, limb* p) {
-        uint64_t carry = 0;
+        constexpr int M = 2 * N;
+        uint64_t q[M + 1];
+        limb r[M];
+        q[M] = 0;
 #pragma GCC unroll 16
-        for (int k = 2 * N - 1; k >= 1; --k) {
-            wide column = carry;
+        for (int k = M - 1; k >= 1; --k) {
+            wide column = 0;
 #pragma GCC unroll 8
             for (int i = 0; i < N; ++i) {
                 const int j = k - 1 - i;
                 if (j >= 0 && j < N) column += L::product(a[i], b[j]);
             }
-            carry = L::split(column, p[k]);
+            q[k] = L::split(column, r[k]);
         }
-        p[0] = static_cast<limb>(carry);
+        // Two carry chains at once: limbs M-1 .. N, and limbs N-1 .. 1
+        // without the carry out of limb N, which is added after.
+        uint64_t carry = 0;
+#pragma GCC unroll 16
+        for (int k = M - 1; k >= N; --k) {
+            const uint64_t t = r[k] + q[k + 1] + carry;
+            carry = t / kBase;
+            p[k] = static_cast<limb>(t - carry * kBase);
+        }
+        uint64_t carry_high = 0;
+#pragma GCC unroll 16
+        for (int k = N - 1; k >= 1; --k) {
+            const uint64_t t = r[k] + q[k + 1] + carry_high;
+            carry_high = t / kBase;
+            p[k] = static_cast<limb>(t - carry_high * kBase);
+        }
+        p[0] = static_cast<limb>(q[1] + carry_high);
+        p[N - 1] = static_cast<limb>(p[N - 1] + carry);
+        for (int k = N - 1; k >= 1 && p[k] >= kBase; --k) {
+            p[k] -= kBase;
+            ++p[k - 1];
+        }
     }
 
     // Carries out of limbs 1..from (each at most one base too high) into p[0].
