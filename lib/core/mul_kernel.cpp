@@ -53,9 +53,18 @@ public:
         limb a[N], b[N], p[2 * N];
         L::load(a_digits, a);
         L::load(b_digits, b);
-        multiply(a, b, p);
-        // p = a b 10^12; p[0] below 10^(digits - 1) means a b < 10^115.
-        if (path == KernelPath::exact) return exact_window(a, b_digits, p);
+        if (path == KernelPath::exact) {
+            multiply(a, b, p);
+            return exact_window(a, b_digits, p);
+        }
+        // p[0..N-1] = the top half of a b 10^12 (the bottom half is formed
+        // only where it is read); p[0] below 10^(digits - 1) means a b <
+        // 10^115.
+        bool low_formed = false;
+        if (!multiply_high(a, b, p)) {
+            multiply(a, b, p);
+            low_formed = true;
+        }
 
         // The limbs hold a 10^6 and b 10^6, so the product is P 10^12: weight
         // 10^70 (k = 58) or 10^69 (k = 57) is 10^6 or 10^5 times the unit of
@@ -69,13 +78,34 @@ public:
         last += cut / 2;
         // last % cut, with constant divisors.
         const limb below = ten_or_more ? last % limb_power<L>(6) : last % limb_power<L>(5);
+        const int adjust = ten_or_more ? 1 : 0;
+        if (last < kBase && below >= 900 && p[0] < (ten_or_more ? kBase : kBase / 10)) {
+            // What nearly every product takes: no carry out of the last
+            // limb and no bracket to settle. The digits below the cut
+            // (`below`, 6 or 5 nibbles at the end of word 3) are cleared
+            // from the packed digits instead of from the limb, so that the
+            // conversion need not wait for the division that finds them.
+            PackedDigits digits = L::store(p);
+            if (ten_or_more) {
+                digits.w[3] &= ~uint64_t{0xFFFFFF};
+                return {digits, adjust};
+            }
+            digits.w[3] &= ~uint64_t{0xFFFFF};
+            return {shifted_left(digits, 1), adjust};
+        }
         last -= below;
         carry_up(p, N - 1);
         // p[0..N-1] = R0 times 10^6 (or 10^5); the rounding remainder rho
         // is `below` units of limb N - 1 and the limbs after it.
-        if (below < 900 && ten_rho_below_nine_r(a, b_digits, below, p + N)) borrow_down(p, N - 1, cut);
+        if (below < 900) {
+            if (!low_formed) {
+                limb full[2 * N];
+                multiply(a, b, full);
+                for (int i = N; i < 2 * N; ++i) p[i] = full[i];
+            }
+            if (ten_rho_below_nine_r(a, b_digits, below, p + N)) borrow_down(p, N - 1, cut);
+        }
 
-        int adjust = ten_or_more ? 1 : 0;
         if (p[0] >= (ten_or_more ? kBase : kBase / 10)) {
             // Rounded up to ten: 10^57 (also what a limb beyond the base of
             // nibbles above 9 becomes).
@@ -86,52 +116,88 @@ public:
     }
 
 private:
-    // p = a b, the columns summed independently so that no column waits
-    // for the carry of the one below: column k = q_k base + r_k (at most N
-    // products, so q_k < N base), then t_k = r_k + q_(k+1) < (N + 1) base
-    // is split once more, t_k = h_k base + u_k with h_k <= N, and limb k is
-    // u_k + h_(k+1) < base + N. Only a limb that reaches the base (about
-    // once in 10^15 products) needs the carries run through the limbs
-    // above it. The same holds for limbs of nibbles above 9 (below 1.7
-    // base): q_k, t_k and h_k grow by that factor squared, limb k is still
-    // below two bases, and the carries make p = a b exactly.
+    // p = a b: each column summed in the wide type with the carry from the
+    // one below, then split. The exact path and the rare cases take it.
     static void multiply(const limb* a, const limb* b, limb* p) {
-        constexpr int M = 2 * N;
-        uint64_t q[M + 1];
-        limb r[M];
-        q[M] = 0;
-#pragma GCC unroll 16
-        for (int k = M - 1; k >= 1; --k) {
-            wide column = 0;
-#pragma GCC unroll 8
-            for (int i = 0; i < N; ++i) {
-                const int j = k - 1 - i;
-                if (j >= 0 && j < N) column += L::product(a[i], b[j]);
-            }
-            q[k] = L::split(column, r[k]);
-        }
-        // Two carry chains at once: limbs M-1 .. N, and limbs N-1 .. 1
-        // without the carry out of limb N, which is added after.
         uint64_t carry = 0;
 #pragma GCC unroll 16
-        for (int k = M - 1; k >= N; --k) {
-            const uint64_t t = r[k] + q[k + 1] + carry;
-            carry = t / kBase;
-            p[k] = static_cast<limb>(t - carry * kBase);
+        for (int k = 2 * N - 1; k >= 1; --k) carry = L::split(column(a, b, k) + carry, p[k]);
+        p[0] = static_cast<limb>(carry);
+    }
+
+    // Column k of a b: the products a[i] b[k - 1 - i].
+    DECIMA_ALWAYS_INLINE static wide column(const limb* a, const limb* b, int k) {
+        wide sum = 0;
+#pragma GCC unroll 8
+        for (int i = 0; i < N; ++i) {
+            const int j = k - 1 - i;
+            if (j >= 0 && j < N) sum += L::product(a[i], b[j]);
         }
-        uint64_t carry_high = 0;
-#pragma GCC unroll 16
+        return sum;
+    }
+
+    // The top half of the product without the bottom half: what the
+    // limbs below limb N - 1 send it, the carry floor(sum over k >= N of
+    // column_k base^(N - 1 - k)), is floor(E / base) for E = column_N +
+    // floor(column_(N+1) / base) unless E lies within kCarryMargin of the
+    // next multiple of the base. E falls short of the sum's numerator by
+    // the fraction the floor drops (below 1), column N + 2 over base^2
+    // (N - 2 products, each below 3 base^2 even for limbs of nibbles above
+    // 9, which stay below 1.7 base) and the columns after it (below 1).
+    static constexpr limb kCarryMargin = 3 * (N - 2) + 3;
+
+    // p[0..N-1] = the top N limbs of a b, or false where the carry into
+    // limb N - 1 is not settled (about once in 10^15 products).
+    //
+    // The columns are split independently, so that no split waits for the
+    // carry of the one below: column k = q_k base + r_k, and q_N takes the
+    // carry from below. Then t_k = r_k + q_(k+1) (q_k below 12 bases even
+    // for nibbles above 9) is split by a 64-bit division, t_k = h_k base +
+    // u_k, and limb k is u_k + h_(k+1): below base + 12, a limb that
+    // reaches the base (about once in 10^15 products) carrying into the
+    // limbs above it.
+    DECIMA_ALWAYS_INLINE static bool multiply_high(const limb* a, const limb* b, limb* p) {
+        uint64_t q[N + 1];
+        limb r[N];
+        {
+            // E = column_N + floor(column_(N+1) / base), both columns split
+            // at once: E = q base + e with e = r + floor(column_(N+1) /
+            // base) below 10 bases.
+            limb r_n, ignored;
+            const uint64_t q_n = L::split(column(a, b, N), r_n);
+            const uint64_t e = r_n + L::split(column(a, b, N + 1), ignored);
+            const uint64_t e_high = e / kBase;
+            if (e - e_high * kBase >= kBase - kCarryMargin) return false;
+            q[N] = q_n + e_high;
+        }
+#pragma GCC unroll 8
+        for (int k = N - 1; k >= 1; --k) q[k] = L::split(column(a, b, k), r[k]);
+        uint64_t h[N + 1];
+        uint64_t u[N];
+        h[N] = 0;
+#pragma GCC unroll 8
         for (int k = N - 1; k >= 1; --k) {
-            const uint64_t t = r[k] + q[k + 1] + carry_high;
-            carry_high = t / kBase;
-            p[k] = static_cast<limb>(t - carry_high * kBase);
+            const uint64_t t = r[k] + q[k + 1];
+            h[k] = t / kBase;
+            u[k] = t - h[k] * kBase;
         }
-        p[0] = static_cast<limb>(q[1] + carry_high);
-        p[N - 1] = static_cast<limb>(p[N - 1] + carry);
-        for (int k = N - 1; k >= 1 && p[k] >= kBase; --k) {
-            p[k] -= kBase;
-            ++p[k - 1];
+        uint64_t over = 0;
+#pragma GCC unroll 8
+        for (int k = N - 1; k >= 1; --k) {
+            const uint64_t v = u[k] + h[k + 1];
+            over |= v >= kBase ? 1 : 0;
+            p[k] = static_cast<limb>(v);
         }
+        p[0] = static_cast<limb>(q[1] + h[1]);
+        if (over != 0) {
+            for (int k = N - 1; k >= 1; --k) {
+                if (p[k] >= kBase) {
+                    p[k] -= kBase;
+                    ++p[k - 1];
+                }
+            }
+        }
+        return true;
     }
 
     // Carries out of limbs 1..from (each at most one base too high) into p[0].

@@ -24,4 +24,7 @@ DECIMA_INTERNAL_END
 
 using namespace decima::internal;
 
-extern "C" void bcdmul(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, mulcore(decode(*a), decode(*b))); }
+// The kernel's digits are decimal whatever the operands' nibbles.
+extern "C" void bcdmul(const bcdnum* a, const bcdnum* b, bcdnum* r) {
+    encode_decimal_to(r, mulcore(decode(*a), decode(*b)));
+}
