@@ -61,7 +61,7 @@ public:
         // only where it is read); p[0] below 10^(digits - 1) means a b <
         // 10^115.
         bool low_formed = false;
-        if (!multiply_high(a, b, p)) {
+        if (!LimbProduct<L>::top_half(a, b, p)) {
             multiply(a, b, p);
             low_formed = true;
         }
@@ -116,89 +116,7 @@ public:
     }
 
 private:
-    // p = a b: each column summed in the wide type with the carry from the
-    // one below, then split. The exact path and the rare cases take it.
-    static void multiply(const limb* a, const limb* b, limb* p) {
-        uint64_t carry = 0;
-#pragma GCC unroll 16
-        for (int k = 2 * N - 1; k >= 1; --k) carry = L::split(column(a, b, k) + carry, p[k]);
-        p[0] = static_cast<limb>(carry);
-    }
-
-    // Column k of a b: the products a[i] b[k - 1 - i].
-    DECIMA_ALWAYS_INLINE static wide column(const limb* a, const limb* b, int k) {
-        wide sum = 0;
-#pragma GCC unroll 8
-        for (int i = 0; i < N; ++i) {
-            const int j = k - 1 - i;
-            if (j >= 0 && j < N) sum += L::product(a[i], b[j]);
-        }
-        return sum;
-    }
-
-    // The top half of the product without the bottom half: what the
-    // limbs below limb N - 1 send it, the carry floor(sum over k >= N of
-    // column_k base^(N - 1 - k)), is floor(E / base) for E = column_N +
-    // floor(column_(N+1) / base) unless E lies within kCarryMargin of the
-    // next multiple of the base. E falls short of the sum's numerator by
-    // the fraction the floor drops (below 1), column N + 2 over base^2
-    // (N - 2 products, each below 3 base^2 even for limbs of nibbles above
-    // 9, which stay below 1.7 base) and the columns after it (below 1).
-    static constexpr limb kCarryMargin = 3 * (N - 2) + 3;
-
-    // p[0..N-1] = the top N limbs of a b, or false where the carry into
-    // limb N - 1 is not settled (about once in 10^15 products).
-    //
-    // The columns are split independently, so that no split waits for the
-    // carry of the one below: column k = q_k base + r_k, and q_N takes the
-    // carry from below. Then t_k = r_k + q_(k+1) (q_k below 12 bases even
-    // for nibbles above 9) is split by a 64-bit division, t_k = h_k base +
-    // u_k, and limb k is u_k + h_(k+1): below base + 12, a limb that
-    // reaches the base (about once in 10^15 products) carrying into the
-    // limbs above it.
-    DECIMA_ALWAYS_INLINE static bool multiply_high(const limb* a, const limb* b, limb* p) {
-        uint64_t q[N + 1];
-        limb r[N];
-        {
-            // E = column_N + floor(column_(N+1) / base), both columns split
-            // at once: E = q base + e with e = r + floor(column_(N+1) /
-            // base) below 10 bases.
-            limb r_n, ignored;
-            const uint64_t q_n = L::split(column(a, b, N), r_n);
-            const uint64_t e = r_n + L::split(column(a, b, N + 1), ignored);
-            const uint64_t e_high = e / kBase;
-            if (e - e_high * kBase >= kBase - kCarryMargin) return false;
-            q[N] = q_n + e_high;
-        }
-#pragma GCC unroll 8
-        for (int k = N - 1; k >= 1; --k) q[k] = L::split(column(a, b, k), r[k]);
-        uint64_t h[N + 1];
-        uint64_t u[N];
-        h[N] = 0;
-#pragma GCC unroll 8
-        for (int k = N - 1; k >= 1; --k) {
-            const uint64_t t = r[k] + q[k + 1];
-            h[k] = t / kBase;
-            u[k] = t - h[k] * kBase;
-        }
-        uint64_t over = 0;
-#pragma GCC unroll 8
-        for (int k = N - 1; k >= 1; --k) {
-            const uint64_t v = u[k] + h[k + 1];
-            over |= v >= kBase ? 1 : 0;
-            p[k] = static_cast<limb>(v);
-        }
-        p[0] = static_cast<limb>(q[1] + h[1]);
-        if (over != 0) {
-            for (int k = N - 1; k >= 1; --k) {
-                if (p[k] >= kBase) {
-                    p[k] -= kBase;
-                    ++p[k - 1];
-                }
-            }
-        }
-        return true;
-    }
+    static void multiply(const limb* a, const limb* b, limb* p) { LimbProduct<L>::full(a, b, p); }
 
     // Carries out of limbs 1..from (each at most one base too high) into p[0].
     static void carry_up(limb* p, int from) {
