@@ -98,12 +98,31 @@ DECIMA_ALWAYS_INLINE KernelDigits quotient_from_limbs(const uint32_t* a32, const
     // limb takes at most eight products below 2 10^16; the leading limb is
     // folded into the next after each step and the second brought into
     // [0, 10^8), so Xh stays below 2.1 10^18.
+    //
+    // Xh of the next step without waiting for this step's carries: with T,
+    // U, V, W the limbs x[j-1 .. j+2] before the step (U in [0, 10^8)),
+    // the step leaves x[j] = U - q a0 + c + 10^8 T, x[j+1] = V - q a1 -
+    // 10^8 c (c its carry) and x[j+2] = W - q a2, so that the next Xh,
+    // x[j] 10^12 + x[j+1] 10^4 + trunc(x[j+2] / 10^4), is
+    //   10^20 T + 10^12 U + 10^4 V - q (10^12 a0 + 10^4 a1) + trunc((W - q a2) / 10^4):
+    // the carry cancels. The sum is formed modulo 2^64, where every term
+    // wraps but the value, below 2.1 10^18 in magnitude, comes out whole.
+    // So each step waits for one product and one division by 10^4 after
+    // its quotient, not for the carries of the limbs.
+    constexpr uint64_t kE4 = 10000, kE12 = 1000000000000, kE20 = kE12 * 100000000;  // kE20 wraps
+    const uint64_t m = static_cast<uint64_t>(a[0]) * kE12 + static_cast<uint64_t>(a[1]) * kE4;
     int64_t q[kChunks];
+    int64_t xh = x[0] * 10000 + x[1] / 10000;
 #pragma GCC unroll 8
     for (int j = 0; j < kChunks; ++j) {
         const int64_t top = j == 0 ? 0 : x[j - 1];
-        const int64_t xh = top * 1000000000000 + x[j] * 10000 + x[j + 1] / 10000;
         const int64_t qj = xh / ah;
+        if (j + 1 < kChunks) {
+            const uint64_t k = static_cast<uint64_t>(top) * kE20 + static_cast<uint64_t>(x[j]) * kE12 +
+                               static_cast<uint64_t>(x[j + 1]) * kE4;
+            const int64_t w = (x[j + 2] - qj * a[2]) / 10000;
+            xh = static_cast<int64_t>(k - static_cast<uint64_t>(qj) * m + static_cast<uint64_t>(w));
+        }
 #pragma GCC unroll 8
         for (int i = 0; i < 8; ++i) x[j + i] -= qj * a[i];
         q[j] = qj;

@@ -34,4 +34,7 @@ DECIMA_INTERNAL_END
 
 using namespace decima::internal;
 
-extern "C" void bcddiv(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, divcore(decode(*b), decode(*a))); }
+// The kernel's digits are decimal whatever the operands' nibbles.
+extern "C" void bcddiv(const bcdnum* a, const bcdnum* b, bcdnum* r) {
+    encode_decimal_to(r, divcore(decode(*b), decode(*a)));
+}
