@@ -8,10 +8,15 @@
 
 #include <stdint.h>
 
+#include <bit>
+
 #include "arith/config.h"
 
 #ifdef DECIMA_HAVE_CARRY_INTRINSICS
 #include <x86intrin.h>
+#endif
+#ifdef DECIMA_HAVE_SSE2
+#include <emmintrin.h>
 #endif
 
 DECIMA_INTERNAL_BEGIN
@@ -137,6 +142,38 @@ private:
 #endif
     uint64_t top_ = 0;
 };
+
+// floor(sqrt(x)) by Newton's iteration from above: the portable form, a
+// division a step.
+constexpr uint64_t isqrt_newton(uint64_t x) {
+    if (x == 0) return 0;
+    uint64_t g = uint64_t{1} << ((std::bit_width(x) + 1) / 2);  // g * g > x
+    for (;;) {
+        const uint64_t next = (g + x / g) / 2;
+        if (next >= g) return g;
+        g = next;
+    }
+}
+
+// floor(sqrt(x)) for x < 2^54. With SSE2, from the square root of x as a
+// double, then corrected: x as a double is within 2^-53 of x (relative),
+// the rounded square root within 2^-53 of the root of that, so the double
+// is within 1.5 2^-53 sqrt(x) < 2 10^-8 of sqrt(x) < 2^27. Its integer part
+// s is then floor(sqrt(x)) - 1, floor(sqrt(x)) or (where sqrt(x) lies
+// within 2 10^-8 below the next integer) floor(sqrt(x)) + 1, and one step
+// either way, s s > x lowering it and (s + 1)^2 <= x raising it, gives
+// floor(sqrt(x)), as the portable form does.
+DECIMA_ALWAYS_INLINE uint64_t isqrt_word(uint64_t x) {
+#ifdef DECIMA_HAVE_SSE2
+    const __m128d v = _mm_set_sd(static_cast<double>(x));
+    uint64_t s = static_cast<uint64_t>(_mm_cvtsd_f64(_mm_sqrt_sd(v, v)));
+    s -= s * s > x ? 1 : 0;
+    s += (s + 1) * (s + 1) <= x ? 1 : 0;
+    return s;
+#else
+    return isqrt_newton(x);
+#endif
+}
 
 DECIMA_INTERNAL_END
 
