@@ -38,6 +38,13 @@ struct Limbs8 {
         low = static_cast<limb>(x - q * kBase);
         return q;
     }
+    // x = q base + low with q floor(x / base) or one less (here always the
+    // first), low below two bases.
+    static constexpr wide split_near(wide x, uint64_t& low) {
+        const wide q = x / kBase;
+        low = x - q * kBase;
+        return q;
+    }
 
     // The 64 digits of d as limbs: d times 10^6 for a mantissa.
     static void load(const PackedDigits& d, limb* out) {
@@ -68,17 +75,25 @@ struct Limbs16 {
 
     static constexpr wide product(limb a, limb b) { return static_cast<wide>(a) * b; }
 
-    // x / base for x < 2^112, leaving x % base in low. With t = x >> 52 and
-    // m = floor(2^116 / base), q = t * m >> 64 is the quotient or one less:
-    // x / base - t * m / 2^64 < 2^52 / base + t / 2^64 < 0.46 + 0.07. The
-    // remainder is then below two bases, so its low 64 bits are all of it.
-    static constexpr uint64_t split(wide x, limb& low) {
+    // x = q base + low for x < 2^112 with q = floor(x / base) or one less,
+    // and low below two bases accordingly. With t = x >> 52 and m =
+    // floor(2^116 / base), q = t * m >> 64: x / base - t * m / 2^64 <
+    // 2^52 / base + t / 2^64 < 0.46 + 0.07. The remainder is then below two
+    // bases, so its low 64 bits are all of it.
+    static constexpr uint64_t split_near(wide x, uint64_t& low) {
         constexpr uint64_t m = static_cast<uint64_t>((static_cast<wide>(1) << 116) / kBase);
         const uint64_t t = static_cast<uint64_t>(x >> 52);
         const uint64_t q = static_cast<uint64_t>((static_cast<wide>(t) * m) >> 64);
-        const uint64_t r = static_cast<uint64_t>(x) - q * kBase;
-        // The correction by a mask, not a branch: it is taken about half the
-        // time, at random.
+        low = static_cast<uint64_t>(x) - q * kBase;
+        return q;
+    }
+
+    // x / base for x < 2^112, leaving x % base in low: split_near, then the
+    // correction by a mask, not a branch (it is taken about half the time,
+    // at random).
+    static constexpr uint64_t split(wide x, limb& low) {
+        uint64_t r;
+        const uint64_t q = split_near(x, r);
         const uint64_t over = r >= kBase ? 1 : 0;
         low = r - ((0 - over) & kBase);
         return q + over;
@@ -136,12 +151,13 @@ struct LimbProduct {
     // The top half without the bottom half: what limbs N .. 2N - 1 send
     // limb N - 1, the carry floor(sum over k >= N of column_k base^(N - 1 -
     // k)), is floor(E / base) for E = column_N + floor(column_(N+1) /
-    // base), unless E lies within kCarryMargin of the next multiple of the
-    // base. E falls short of the sum's numerator by the fraction the floor
-    // drops (below 1), column N + 2 over base^2 (N - 2 products, each below
-    // 3 base^2 for limbs below 1.7 bases) and the columns after it (below
-    // 1 together).
-    static constexpr limb kCarryMargin = 3 * (N - 2) + 3;
+    // base) - f (f = 0 or 1, where split_near takes one base too few),
+    // unless E lies within kCarryMargin of the next multiple of the base. E
+    // falls short of the sum's numerator by f, the fraction the floor drops
+    // (below 1), column N + 2 over base^2 (N - 2 products, each below 3
+    // base^2 for limbs below 1.7 bases) and the columns after it (below 1
+    // together).
+    static constexpr limb kCarryMargin = 3 * (N - 2) + 4;
 
     // p[0..N-1] = the top N limbs of a b, or false where the carry into
     // limb N - 1 is not settled (about once in 10^15 products for limbs of
@@ -149,25 +165,27 @@ struct LimbProduct {
     //
     // The columns are split independently, so that no split waits for the
     // carry of another: column k = q_k base + r_k, q_N taking the carry
-    // from below. Then t_k = r_k + q_(k+1) (q_k below 3 N + 1 bases) is
-    // split by a division of a word, t_k = h_k base + u_k, and limb k is
-    // u_k + h_(k+1): below base + 3 N + 2, a limb that reaches the base
-    // (about as rare) carrying into the limbs above it.
+    // from below. Then t_k = r_k + q_(k+1) (r_k below 2 bases, q_k below
+    // 3 N + 1) is split by a division of a word, t_k = h_k base + u_k, and
+    // limb k is u_k + h_(k+1): below base + 3 N + 3, a limb that reaches
+    // the base (about as rare) carrying into the limbs above it.
     DECIMA_ALWAYS_INLINE static bool top_half(const limb* a, const limb* b, limb* p) {
+        // The columns are split by split_near: its quotients and remainders
+        // (below two bases) stand for the columns as exactly as split's.
         uint64_t q[N + 1];
-        limb r[N];
+        uint64_t r[N];
         {
-            // E = q base + e with e = r + floor(column_(N+1) / base), below
-            // 3 N - 2 bases: both columns split at once.
-            limb r_n, ignored;
-            const uint64_t q_n = L::split(column(a, b, N), r_n);
-            const uint64_t e = r_n + L::split(column(a, b, N + 1), ignored);
+            // E = q base + e with e = r + floor(column_(N+1) / base) - f,
+            // below 3 N - 1 bases: both columns split at once.
+            uint64_t r_n, ignored;
+            const uint64_t q_n = L::split_near(column(a, b, N), r_n);
+            const uint64_t e = r_n + L::split_near(column(a, b, N + 1), ignored);
             const uint64_t e_high = e / kBase;
             if (e - e_high * kBase >= kBase - kCarryMargin) return false;
             q[N] = q_n + e_high;
         }
 #pragma GCC unroll 8
-        for (int k = N - 1; k >= 1; --k) q[k] = L::split(column(a, b, k), r[k]);
+        for (int k = N - 1; k >= 1; --k) q[k] = L::split_near(column(a, b, k), r[k]);
         uint64_t h[N + 1];
         uint64_t u[N];
         h[N] = 0;
