@@ -143,6 +143,45 @@ private:
     uint64_t top_ = 0;
 };
 
+// A divisor d, 4 < d < 2^63, prepared for the quotients floor(x / d) of
+// many x below 2^62. With DECIMA_HAVE_WIDE_DIVIDE one division of
+// 2^(62 + l) - 1 by d (2^(l-1) < d <= 2^l) makes m = ceil(2^(62 + l) / d),
+// at most 2^63, and a quotient is the high word of x m moved l - 2 places:
+// x m / 2^(62 + l) = x / d + x e / 2^(62 + l) with 0 <= e < 1, and the part
+// after x / d, below 2^-l <= 1 / d, cannot reach the next integer, as the
+// fraction of x / d is at most 1 - 1 / d. Without it a quotient is a
+// division, the same quotient.
+class WordDivisor {
+public:
+    explicit WordDivisor(uint64_t d) : d_(d) {
+#ifdef DECIMA_HAVE_WIDE_DIVIDE
+        const int l = static_cast<int>(std::bit_width(d - 1));
+        shift_ = l - 2;
+        uint64_t high = (uint64_t{1} << (l - 2)) - 1;  // below d: the quotient fits a word
+        uint64_t low = ~uint64_t{0};
+        __asm__("divq %[d]" : "+a"(low), "+d"(high) : [d] "r"(d));
+        m_ = low + 1;
+#endif
+    }
+
+    DECIMA_ALWAYS_INLINE uint64_t quotient(uint64_t x) const {
+#ifdef DECIMA_HAVE_WIDE_DIVIDE
+        return mul_high(x, m_) >> shift_;
+#else
+        return x / d_;
+#endif
+    }
+
+    uint64_t divisor() const { return d_; }
+
+private:
+    uint64_t d_;
+#ifdef DECIMA_HAVE_WIDE_DIVIDE
+    uint64_t m_;
+    int shift_;
+#endif
+};
+
 // floor(sqrt(x)) by Newton's iteration from above: the portable form, a
 // division a step.
 constexpr uint64_t isqrt_newton(uint64_t x) {

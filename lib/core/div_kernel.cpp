@@ -112,11 +112,16 @@ DECIMA_ALWAYS_INLINE KernelDigits quotient_from_limbs(const uint32_t* a32, const
     constexpr uint64_t kE4 = 10000, kE12 = 1000000000000, kE20 = kE12 * 100000000;  // kE20 wraps
     const uint64_t m = static_cast<uint64_t>(a[0]) * kE12 + static_cast<uint64_t>(a[1]) * kE4;
     int64_t q[kChunks];
+    // trunc(Xh / Ah) by the divisor's reciprocal (|Xh| < 2^62): the sign
+    // taken off and put back as masks.
+    const WordDivisor divisor(static_cast<uint64_t>(ah));
     int64_t xh = x[0] * 10000 + x[1] / 10000;
 #pragma GCC unroll 8
     for (int j = 0; j < kChunks; ++j) {
         const int64_t top = j == 0 ? 0 : x[j - 1];
-        const int64_t qj = xh / ah;
+        const int64_t sign = xh >> 63;
+        const uint64_t magnitude = static_cast<uint64_t>((xh ^ sign) - sign);
+        const int64_t qj = (static_cast<int64_t>(divisor.quotient(magnitude)) ^ sign) - sign;
         if (j + 1 < kChunks) {
             const uint64_t k = static_cast<uint64_t>(top) * kE20 + static_cast<uint64_t>(x[j]) * kE12 +
                                static_cast<uint64_t>(x[j + 1]) * kE4;
