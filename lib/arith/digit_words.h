@@ -75,11 +75,14 @@ constexpr uint32_t bcd8_digits(uint32_t v) {
     return static_cast<uint32_t>(kFourDigits.of[hi]) << 16 | kFourDigits.of[v - hi * 10000];
 }
 
-// The sixteen packed digits of v < 10^16.
+// The sixteen packed digits of v < 10^16: its four groups of four digits
+// from three divisions that do not wait for one another, each group from
+// the table.
 constexpr uint64_t bcd16_digits(uint64_t v) {
-    const uint64_t hi = v / 100000000;
-    return static_cast<uint64_t>(bcd8_digits(static_cast<uint32_t>(hi))) << 32 |
-           bcd8_digits(static_cast<uint32_t>(v - hi * 100000000));
+    const uint64_t above4 = v / 10000, above8 = v / 100000000, above12 = v / 1000000000000;
+    const uint64_t g1 = above8 - above12 * 10000, g2 = above4 - above8 * 10000, g3 = v - above4 * 10000;
+    return static_cast<uint64_t>(kFourDigits.of[above12]) << 48 | static_cast<uint64_t>(kFourDigits.of[g1]) << 32 |
+           static_cast<uint64_t>(kFourDigits.of[g2]) << 16 | kFourDigits.of[g3];
 }
 
 // --- All four words at once ------------------------------------------------
