@@ -24,8 +24,9 @@
 // The remainder is kept lazily: its limbs are signed and take the products
 // q a[i] without carrying, and a chunk q is estimated from the remainder's
 // leading digits, Xh / Ah with Ah = floor(A / 10^52) (10^9 <= Ah < 10^10).
-// The limbs the estimate leaves out move Xh by far less than one Ah, so the
-// estimate is one off either way at most, but for a hair, and the remainder
+// The limbs the estimate leaves out (and the two units by which Xh is
+// formed short of them, see the steps) move Xh by far less than one Ah, so
+// the estimate is one off either way at most, but for a hair, and the remainder
 // X - q A stays within (-A, 2A) but for a hair; the next chunk then comes out
 // negative or a base too large and takes the error over. Only the final
 // remainder is brought into [0, A), the last chunk taking the multiples of A
@@ -107,10 +108,18 @@ DECIMA_ALWAYS_INLINE KernelDigits quotient_from_limbs(const uint32_t* a32, const
     //   10^20 T + 10^12 U + 10^4 V - q (10^12 a0 + 10^4 a1) + trunc((W - q a2) / 10^4):
     // the carry cancels. The sum is formed modulo 2^64, where every term
     // wraps but the value, below 2.1 10^18 in magnitude, comes out whole.
-    // So each step waits for one product and one division by 10^4 after
-    // its quotient, not for the carries of the limbs.
+    // The last term is taken as trunc(W / 10^4) - s floor(|q| c / 2^48)
+    // with s the sign of q and c = ceil(a2 2^48 / 10^4): |q| c / 2^48
+    // exceeds |q| a2 / 10^4 by less than 10^-6, and each of the three
+    // roundings moves the term by less than 1, so it is off by 2 units at
+    // most, and so is Xh: far less than the Ah that the estimate may be
+    // off by anyway. So each step waits for its quotient's magnitude and
+    // one product, not for the carries of the limbs.
     constexpr uint64_t kE4 = 10000, kE12 = 1000000000000, kE20 = kE12 * 100000000;  // kE20 wraps
     const uint64_t m = static_cast<uint64_t>(a[0]) * kE12 + static_cast<uint64_t>(a[1]) * kE4;
+    // c = ceil(a2 2^48 / 10^4), below 2^62, without forming a2 2^48.
+    const uint64_t a2 = static_cast<uint64_t>(a[2]);
+    const uint64_t third_factor = (a2 / kE4 << 48) + ((a2 % kE4 << 48) + kE4 - 1) / kE4;
     int64_t q[kChunks];
     // trunc(Xh / Ah) by the divisor's reciprocal (|Xh| < 2^62): the sign
     // taken off and put back as masks.
@@ -120,13 +129,14 @@ DECIMA_ALWAYS_INLINE KernelDigits quotient_from_limbs(const uint32_t* a32, const
     for (int j = 0; j < kChunks; ++j) {
         const int64_t top = j == 0 ? 0 : x[j - 1];
         const int64_t sign = xh >> 63;
-        const uint64_t magnitude = static_cast<uint64_t>((xh ^ sign) - sign);
-        const int64_t qj = (static_cast<int64_t>(divisor.quotient(magnitude)) ^ sign) - sign;
+        const uint64_t magnitude = divisor.quotient(static_cast<uint64_t>((xh ^ sign) - sign));
+        const int64_t qj = (static_cast<int64_t>(magnitude) ^ sign) - sign;
         if (j + 1 < kChunks) {
             const uint64_t k = static_cast<uint64_t>(top) * kE20 + static_cast<uint64_t>(x[j]) * kE12 +
-                               static_cast<uint64_t>(x[j + 1]) * kE4;
-            const int64_t w = (x[j + 2] - qj * a[2]) / 10000;
-            xh = static_cast<int64_t>(k - static_cast<uint64_t>(qj) * m + static_cast<uint64_t>(w));
+                               static_cast<uint64_t>(x[j + 1]) * kE4 + static_cast<uint64_t>(x[j + 2] / 10000);
+            const Wide p = product(magnitude, third_factor);
+            const int64_t third = static_cast<int64_t>(p.high << 16 | p.low >> 48);
+            xh = static_cast<int64_t>(k - static_cast<uint64_t>(qj) * m - static_cast<uint64_t>((third ^ sign) - sign));
         }
 #pragma GCC unroll 8
         for (int i = 0; i < 8; ++i) x[j + i] -= qj * a[i];
