@@ -76,23 +76,23 @@ public:
         const limb cut = ten_or_more ? limb_power<L>(6) : limb_power<L>(5);
         limb& last = p[N - 1];
         last += cut / 2;
+        const int adjust = ten_or_more ? 1 : 0;
+        if (last < kBase && p[0] < (ten_or_more ? kBase : kBase / 10)) {
+            // No carry out of the last limb (nearly every product): the
+            // packed digits hold the rounding remainder `below` = last mod
+            // cut as the 6 or 5 nibbles at the end of word 3, where packed
+            // digits compare as their values do. Where it is 900 or more
+            // (all but about one product in 250) there is no bracket to
+            // settle, and the nibbles are cleared: no division finds them.
+            PackedDigits digits = L::store(p);
+            const uint64_t below_mask = ten_or_more ? 0xFFFFFF : 0xFFFFF;
+            if ((digits.w[3] & below_mask) >= 0x900) {
+                digits.w[3] &= ~below_mask;
+                return {ten_or_more ? digits : shifted_left(digits, 1), adjust};
+            }
+        }
         // last % cut, with constant divisors.
         const limb below = ten_or_more ? last % limb_power<L>(6) : last % limb_power<L>(5);
-        const int adjust = ten_or_more ? 1 : 0;
-        if (last < kBase && below >= 900 && p[0] < (ten_or_more ? kBase : kBase / 10)) {
-            // What nearly every product takes: no carry out of the last
-            // limb and no bracket to settle. The digits below the cut
-            // (`below`, 6 or 5 nibbles at the end of word 3) are cleared
-            // from the packed digits instead of from the limb, so that the
-            // conversion need not wait for the division that finds them.
-            PackedDigits digits = L::store(p);
-            if (ten_or_more) {
-                digits.w[3] &= ~uint64_t{0xFFFFFF};
-                return {digits, adjust};
-            }
-            digits.w[3] &= ~uint64_t{0xFFFFF};
-            return {shifted_left(digits, 1), adjust};
-        }
         last -= below;
         carry_up(p, N - 1);
         // p[0..N-1] = R0 times 10^6 (or 10^5); the rounding remainder rho
