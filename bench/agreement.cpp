@@ -43,7 +43,23 @@ mpfr_srcptr scale_of(Agreement agreement, const Context& ctx, std::size_t i) {
     return agreement == Agreement::absolute ? ctx.ma + i : ctx.mr;
 }
 
-bool compares_values(Agreement agreement) { return agreement == Agreement::value || agreement == Agreement::absolute; }
+bool compares_values(Agreement agreement) {
+    return agreement == Agreement::value || agreement == Agreement::absolute || agreement == Agreement::text;
+}
+
+// The result is a record (ctx.r), which the check looks at for markers.
+bool writes_record(Agreement agreement) {
+    return agreement != Agreement::order && agreement != Agreement::binary && agreement != Agreement::text;
+}
+
+// The digits in which two doubles agree (kExact when equal).
+double agreeing_double_digits(double x, double y) {
+    if (x == y) return kExact;
+    if (y == 0) return -kExact;
+    return std::min(kExact, -std::log10(std::fabs((x - y) / y)));
+}
+
+constexpr double kDoubleDigits = 15;
 
 }  // namespace
 
@@ -77,6 +93,15 @@ int check_agreement(Workspace& workspace, const std::vector<Row>& rows) {
                 case Agreement::absolute:
                     least = std::min(least, agreeing_digits(text_from_record(*ctx.r), ctx.mr, scale_of(c.agreement, ctx, i)));
                     break;
+                case Agreement::order:
+                    other_sign += sign_of(ctx.order_out[0]) != sign_of(ctx.order_out[1]);
+                    break;
+                case Agreement::binary:
+                    least = std::min(least, agreeing_double_digits(ctx.double_out[0], ctx.double_out[1]));
+                    break;
+                case Agreement::text:
+                    least = std::min(least, agreeing_digits(ctx.text_out, ctx.ma + i, ctx.ma + i));
+                    break;
                 case Agreement::sign:
                 case Agreement::not_same: break;
             }
@@ -85,11 +110,12 @@ int check_agreement(Workspace& workspace, const std::vector<Row>& rows) {
                 boost_least = std::min(boost_least, agreeing_digits(BoostOperands::text(*ctx.br), ctx.mr,
                                                                     scale_of(row.boost->agreement, ctx, i)));
             }
-            flagged += (ctx.r->flags & (BCD_ERR | BCD_OVF)) != 0;
+            if (writes_record(c.agreement)) flagged += (ctx.r->flags & (BCD_ERR | BCD_OVF)) != 0;
         }
 
         std::string pools = rule_of(c.a).name;
         if (c.b != c.a) pools += std::string(", ") + rule_of(c.b).name;
+        if (c.z != kNoPool) pools += std::string(", ") + rule_of(c.z).name;
         char agreed[32];
         switch (c.agreement) {
             case Agreement::sign: std::snprintf(agreed, sizeof agreed, "%d of other sign", other_sign); break;
@@ -97,11 +123,16 @@ int check_agreement(Workspace& workspace, const std::vector<Row>& rows) {
             case Agreement::value: std::snprintf(agreed, sizeof agreed, "%.1f", least); break;
             case Agreement::absolute: std::snprintf(agreed, sizeof agreed, "%.1f of x", least); break;
             case Agreement::not_same: std::snprintf(agreed, sizeof agreed, "—"); break;
+            case Agreement::order: std::snprintf(agreed, sizeof agreed, "%d of other order", other_sign); break;
+            case Agreement::binary: std::snprintf(agreed, sizeof agreed, "%.1f", least); break;
+            case Agreement::text: std::snprintf(agreed, sizeof agreed, "%.1f of x", least); break;
         }
         char boost_agreed[32] = "—";
         if (boost_compared) std::snprintf(boost_agreed, sizeof boost_agreed, "%.1f", boost_least);
         const bool bad = flagged != 0 || other_sign != 0 || (compares_values(c.agreement) && least < kValueDigits) ||
-                         (c.agreement == Agreement::rounded && least < -1) || (boost_compared && boost_least < kValueDigits);
+                         (c.agreement == Agreement::rounded && least < -1) ||
+                         (c.agreement == Agreement::binary && least < kDoubleDigits) ||
+                         (boost_compared && boost_least < kValueDigits);
         failures += bad;
         std::printf("| %s | %s | %s | %d | %s |%s\n", c.name, pools.c_str(), agreed, flagged, boost_agreed, bad ? " ←" : "");
     }

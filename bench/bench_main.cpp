@@ -7,14 +7,22 @@
 //       nanoseconds per call (timing.h): one line per case and side, tab
 //       separated: case, side, passes per sample, median, first and third
 //       quartile of the repetitions' ns per call.
+//   decima_bench hard [--file HARD_CASES] [--entries LINE:MODE,...] [--repetitions N] [--seed S]
+//                     [--min-sample-ms T]
+//       nanoseconds per call of decima_cr's hard cases (hard_cases.h), each
+//       entry of the table (or those given, by line and mode 0..4) in its
+//       mode beside MPFR's function (MPFR_RNDN) on the same operands, 256
+//       copies of the entry a pass: one line per entry, mode and side, tab
+//       separated: line, function, mode, side, passes, median, quartiles.
 //   decima_bench check [--pools large|small]   whether the libraries compute the same values
-//   decima_bench list       the cases, one a line: case, function, first pool, Boost's side
+//   decima_bench list       the cases, one a line: case, function, first pool, Boost's side, family
 //   decima_bench describe   the pools and the counterparts as Markdown tables
 //   decima_bench about      compiler, build type and flags, library versions
 //
 // Pools: large (the default) is 32768 operands per pool, in a fresh order for
 // each repetition; small is the first 256, in their drawn order, walked over
 // and over.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +32,7 @@
 
 #include "agreement.h"
 #include "build_info.h"
+#include "hard_cases.h"
 #include "operands.h"
 #include "rows.h"
 #include "timing.h"
@@ -36,6 +45,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: decima_bench time [--pools large|small] [--repetitions N] [--seed S] [--min-sample-ms T]"
                  " [--cases a,b]\n"
+                 "       decima_bench hard [--file HARD_CASES] [--entries LINE:MODE,...] [--repetitions N] [--seed S]"
+                 " [--min-sample-ms T]\n"
                  "       decima_bench check [--pools large|small]\n"
                  "       decima_bench list | describe | about\n");
     return 2;
@@ -48,6 +59,8 @@ struct Options {
     std::uint64_t seed = 1;
     double min_sample_ms = 5;
     std::vector<std::string> cases;
+    std::string file;                  // the hard cases (default_hard_cases())
+    std::vector<std::string> entries;  // LINE:MODE
 };
 
 bool parse_number(const char* text, double low, double high, double& value) {
@@ -81,6 +94,10 @@ bool parse_options(int argc, char** argv, int first, Options& options) {
             options.min_sample_ms = number;
         } else if (option == "--cases") {
             options.cases = split(value);
+        } else if (option == "--file") {
+            options.file = value;
+        } else if (option == "--entries") {
+            options.entries = split(value);
         } else {
             return false;
         }
@@ -102,8 +119,8 @@ std::string cell(const std::string& text) {
 
 void print_list(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
-        std::printf("%s\t%s\t%s\t%s\n", row.c->name, row.c->function, describe(rule_of(row.c->a)).c_str(),
-                    row.boost ? row.boost->boost : "");
+        std::printf("%s\t%s\t%s\t%s\t%s\n", row.c->name, row.c->function, describe(rule_of(row.c->a)).c_str(),
+                    row.boost ? row.boost->boost : "", row.family->name);
     }
 }
 
@@ -111,8 +128,8 @@ void print_tables(const std::vector<Row>& rows) {
     std::printf("| pool | values | entries | seed |\n|---|---|---|---|\n");
     for (const PoolRule& rule : kPoolRules) {
         std::string entries = rule.extra == 0 ? "one per operand" : "one per operand, and " + std::to_string(rule.extra);
-        std::printf("| %s | %s | %s | %llu |\n", rule.name, cell(describe(rule)).c_str(), entries.c_str(),
-                    static_cast<unsigned long long>(rule.seed));
+        const std::string seed = rule.draw == Draw::fixed ? "—" : std::to_string(rule.seed);
+        std::printf("| %s | %s | %s | %s |\n", rule.name, cell(describe(rule)).c_str(), entries.c_str(), seed.c_str());
     }
     std::printf("| round_digits | n uniform in %d..%d | one per operand | %llu |\n\n", kRoundMinDigits, kRoundMaxDigits,
                 static_cast<unsigned long long>(kRoundDigitsSeed));
@@ -123,7 +140,8 @@ void print_tables(const std::vector<Row>& rows) {
         const Case& c = *row.c;
         std::string pools = rule_of(c.a).name;
         if (c.b != c.a) pools += std::string(", ") + rule_of(c.b).name;
-        if (c.agreement == Agreement::rounded) pools += ", round_digits";  // bcdround's n
+        if (c.z != kNoPool) pools += std::string(", ") + rule_of(c.z).name;
+        if (c.agreement == Agreement::rounded) pools += ", round_digits";  // the digit counts
         std::printf("| %s | %s | %s | %s | %s |\n", c.name, c.function, pools.c_str(), cell(c.mpfr).c_str(),
                     row.boost ? cell(row.boost->boost).c_str() : "—");
     }
@@ -161,6 +179,49 @@ int time_cases(const std::vector<Row>& rows, const Options& options) {
     return 0;
 }
 
+int time_hard(const std::vector<Row>& rows, const Options& options) {
+    const std::vector<HardEntry> entries = read_hard_cases(options.file.empty() ? default_hard_cases() : options.file);
+    std::vector<HardCase> cases;
+    const auto add = [&](const HardEntry& entry, int mode) {
+        const Row* row = hard_case_row(rows, entry.function);
+        if (!row) {
+            std::fprintf(stderr, "decima_bench: line %d: no case of decima_%s\n", entry.line, entry.function.c_str());
+            std::exit(2);
+        }
+        cases.push_back({row, &entry, static_cast<decima_rounding>(mode)});
+    };
+    if (options.entries.empty()) {
+        for (const HardEntry& entry : entries) {
+            for (const decima_rounding mode : kCrModes) add(entry, mode);
+        }
+    }
+    for (const std::string& spec : options.entries) {
+        const std::size_t colon = spec.find(':');
+        const int line = std::atoi(spec.c_str());
+        const int mode = colon == std::string::npos ? -1 : std::atoi(spec.c_str() + colon + 1);
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const HardEntry& e) { return e.line == line; });
+        if (entry == entries.end() || mode < DECIMA_NEAREST_EVEN || mode > DECIMA_DOWNWARD) {
+            std::fprintf(stderr, "decima_bench: no hard case %s (LINE:MODE, MODE 0..4)\n", spec.c_str());
+            return 2;
+        }
+        add(*entry, mode);
+    }
+    Workspace workspace(kSmallOperands);
+    const TimingPlan plan{false, options.repetitions, options.seed, options.min_sample_ms * 1e6};
+    const std::vector<Timing> timings = time_hard_cases(workspace, cases, plan);
+    std::printf("# hard cases, %zu copies a pass, %zu repetitions, seed %llu, samples of at least %g ms\n",
+                workspace.operands(), options.repetitions, static_cast<unsigned long long>(options.seed),
+                options.min_sample_ms);
+    std::printf("line\tfunction\tmode\tside\tpasses\tmedian_ns\tq1_ns\tq3_ns\n");
+    for (const Timing& t : timings) {
+        const HardCase& h = cases[t.item];
+        std::printf("%d\t%s\t%d\t%s\t%zu\t%.4g\t%.4g\t%.4g\n", h.entry->line, h.entry->function.c_str(),
+                    static_cast<int>(h.mode), side_name(t.side), t.passes, quantile(t.ns, 0.5), quantile(t.ns, 0.25),
+                    quantile(t.ns, 0.75));
+    }
+    return 0;
+}
+
 }  // namespace
 
 }  // namespace decima_bench
@@ -186,6 +247,10 @@ int main(int argc, char** argv) {
     if (what == "time") {
         if (!parse_options(argc, argv, 2, options)) return usage();
         return time_cases(rows, options);
+    }
+    if (what == "hard") {
+        if (!parse_options(argc, argv, 2, options) || !options.cases.empty()) return usage();
+        return time_hard(rows, options);
     }
     return usage();
 }

@@ -86,7 +86,7 @@ constexpr BoostRow kBoostRows[] = {
     {"int", "trunc", kValue, DEC58_UNARY(trunc(x))},
     {"frac", "modf", Agreement::absolute,
      [](const Context& c, std::size_t i) { c.br->x = modf(c.ba[i].x, &c.bt->x); }},
-    {"e2f", "ilogb (the decimal exponent, as bcde2f)", Agreement::not_same, DEC58_UNARY(ilogb(x))},
+    {"e2f", "ilogb (the decimal exponent)", Agreement::not_same, DEC58_UNARY(ilogb(x))},
     {"log", "log", kValue, DEC58_UNARY(log(x))},
     {"log10", "log10", kValue, DEC58_UNARY(log10(x))},
     {"exp", "exp", kValue, DEC58_UNARY(exp(x))},

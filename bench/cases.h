@@ -20,7 +20,15 @@ enum class Agreement : unsigned char {
     rounded,   // the same value to the operand's n digits (bcdround)
     not_same,  // a comparable amount of work, not the same value (bcde2f; bcdlgamma
                // below 30, where its series is not ln Gamma)
+    order,     // the same order (order_out: decima_cmp beside mpfr_cmp)
+    binary,    // the same double to about 15 digits (double_out: decima_to_double
+               // beside mpfr_get_d)
+    text,      // the text written (text_out) reads back as the operand, to about 57
+               // digits (decima_to_chars)
 };
+
+// No pool: the third operand of a case with two.
+inline constexpr Pool kNoPool = Pool::count;
 
 // One measured function: a row of a family's table.
 struct Case {
@@ -32,6 +40,7 @@ struct Case {
     Agreement agreement;
     Kernel decima;
     Kernel mpfr_call;
+    Pool z = kNoPool;      // the third operand's pool (fma's addend)
 };
 
 namespace kernels {

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "cases.h"
+#include "cr_cases.h"
 #include "loops.h"
 
 namespace decima_bench {
@@ -21,6 +22,7 @@ struct Family {
 
 inline constexpr Family kFamilies[] = {
     {"decima", kCases, kLoops<kCases, &Case::decima>, kLoops<kCases, &Case::mpfr_call>},
+    {"decima_cr", kCrCases, kLoops<kCrCases, &Case::decima>, kLoops<kCrCases, &Case::mpfr_call>},
 };
 
 }  // namespace decima_bench

@@ -13,6 +13,7 @@
 #include "boost_side.h"
 #include "cases.h"
 #include "context.h"
+#include "hard_cases.h"
 #include "pools.h"
 
 namespace decima_bench {
@@ -34,7 +35,8 @@ private:
 };
 
 // Every pool in three forms, read once from the same decimal texts: exact
-// records, MPFR values rounded to 193 bits, exact cpp_dec_float<58> values.
+// records, MPFR values rounded to 193 bits, exact cpp_dec_float<58> values;
+// and, for the conversions, the texts themselves and the nearest doubles.
 // A pool is read when a case first needs it.
 class Workspace {
 public:
@@ -51,10 +53,17 @@ public:
     // the context over them. The copies are exact; nothing is converted.
     Context stage(const Case& c, std::span<const std::uint32_t> order);
 
+    // Stages `copies` (at most operands()) copies of one hard case as the
+    // operands of c, and returns the context over them with the mode given.
+    // Stops the program on an operand that is not of the table's forms.
+    Context stage_entry(const Case& c, const HardEntry& entry, std::size_t copies, decima_rounding mode);
+
 private:
     struct PoolForms {
         std::vector<bcdnum> records;
         std::unique_ptr<MpfrValues> values;
+        std::vector<std::string> texts;
+        std::vector<double> doubles;
     };
     const PoolForms& pool(Pool pool);
     void stage_pool(const PoolForms& from, std::span<const std::uint32_t> order, std::vector<bcdnum>& records,
@@ -65,14 +74,26 @@ private:
     std::vector<int> digits_;
     BoostOperands boost_;
 
-    // The staging arrays: operands of the first and second pool, digit
-    // counts, and bcdround's MPFR destinations.
-    std::vector<bcdnum> a_, b_;
-    MpfrValues ma_, mb_;
+    // Points the context at the staging arrays and the places for results.
+    Context context_of(const Case& c);
+
+    // The staging arrays: operands of the first, second and third pool, the
+    // first pool's texts and doubles, digit counts, and the MPFR
+    // destinations of the roundings to n digits.
+    std::vector<bcdnum> a_, b_, z_;
+    MpfrValues ma_, mb_, mz_;
+    std::vector<const char*> texts_;
+    std::vector<std::size_t> text_sizes_;
+    std::vector<std::string> entry_texts_;  // a hard case's text, once per copy
+    std::vector<double> doubles_;
     std::vector<int> staged_digits_;
     MpfrValues rounded_;
     MpfrValues scratch_;  // mr, mt, pi, 2 pi
     bcdnum result_{};
+    char text_out_[kTextRoom] = {};
+    char mpfr_text_[kTextRoom] = {};
+    double double_out_[2] = {};
+    int order_out_[2] = {};
 };
 
 }  // namespace decima_bench

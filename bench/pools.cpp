@@ -1,5 +1,8 @@
 #include "pools.h"
 
+#include <gmp.h>
+#include <mpfr.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -15,6 +18,40 @@ std::string draw(const PoolRule& rule, Random& random) {
     for (int i = 1; i < 58; ++i) s += static_cast<char>('0' + random.between(0, 9));
     s += 'E';
     s += std::to_string(random.between(rule.min_exponent, rule.max_exponent));
+    return s;
+}
+
+// The record nearest k pi/2 for a random integer k, moved by a random number
+// of units of its last digit (Draw::half_pi). pi/2 is taken to 600 bits, so
+// that k pi/2 is known far beyond the 58 digits kept.
+std::string draw_half_pi(const PoolRule& rule, Random& random) {
+    const double m = 1 + 9 * static_cast<double>(random.next() >> 11) * 0x1p-53;
+    const double k = std::max(1.0, std::floor(m * std::pow(10.0, random.between(rule.min_exponent, rule.max_exponent))));
+    const int units = random.between(-kHalfPiUnits, kHalfPiUnits);
+    mpfr_t x;
+    mpfr_init2(x, 600);
+    mpfr_const_pi(x, MPFR_RNDN);
+    mpfr_mul_d(x, x, k / 2, MPFR_RNDN);  // k < 2^53: k / 2 is exact
+    char digits[64];
+    mpfr_exp_t e = 0;
+    mpfr_get_str(digits, &e, 10, 58, x, MPFR_RNDN);
+    mpfr_clear(x);
+    mpz_t coefficient;
+    mpz_init_set_str(coefficient, digits, 10);
+    if (units >= 0) {
+        mpz_add_ui(coefficient, coefficient, static_cast<unsigned long>(units));
+    } else {
+        mpz_sub_ui(coefficient, coefficient, static_cast<unsigned long>(-units));
+    }
+    mpz_get_str(digits, 10, coefficient);
+    mpz_clear(coefficient);
+    // 58 digits still (a move across a power of ten is drawn again).
+    if (std::string(digits).size() != 58) return {};
+    std::string s(1, digits[0]);
+    s += '.';
+    s += digits + 1;
+    s += 'E';
+    s += std::to_string(e - 1);
     return s;
 }
 
@@ -42,8 +79,21 @@ std::vector<std::string> pool_texts(const PoolRule& rule, std::size_t operands) 
     const std::size_t size = pool_size(rule, operands);
     texts.reserve(size);
     while (texts.size() < size) {
-        std::string text = draw(rule, random);
-        if (inside(rule, text)) texts.push_back(std::move(text));
+        switch (rule.draw) {
+            case Draw::uniform: {
+                std::string text = draw(rule, random);
+                if (inside(rule, text)) texts.push_back(std::move(text));
+                break;
+            }
+            case Draw::fixed:
+                texts.push_back(power_of_ten(rule.max_exponent));
+                break;
+            case Draw::half_pi: {
+                std::string text = draw_half_pi(rule, random);
+                if (!text.empty()) texts.push_back(std::move(text));
+                break;
+            }
+        }
     }
     return texts;
 }
@@ -56,6 +106,11 @@ std::vector<int> round_digit_counts(std::size_t operands) {
 }
 
 std::string describe(const PoolRule& rule) {
+    if (rule.draw == Draw::fixed) return "x = " + power_of_ten(rule.max_exponent);
+    if (rule.draw == Draw::half_pi) {
+        return "k π/2 ± " + std::to_string(kHalfPiUnits) + " units of the last digit, 1 ≤ k < " +
+               power_of_ten(rule.max_exponent + 1);
+    }
     std::string s = rule.mixed_sign ? "±, " : "+, ";
     s += rule.at_least != 0 ? number(rule.at_least) : power_of_ten(rule.min_exponent);
     s += rule.mixed_sign ? " ≤ |x| < " : " ≤ x < ";

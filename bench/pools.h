@@ -36,16 +36,31 @@ enum class Pool : unsigned char {
     coefficients,
     lgamma,
     lgamma_small,
+    general3,
+    gamma,
+    huge,
+    half_pi,
     count
 };
 
 constexpr std::size_t kPoolCount = static_cast<std::size_t>(Pool::count);
 
-// How a pool's values are drawn: x = s * m * 10^e with m a mantissa of 58
-// uniform random digits in [1, 10) (first digit 1..9), e uniform in
-// [min_exponent, max_exponent], s = +1, or +1 / -1 with equal chance for
-// mixed_sign pools. A value whose magnitude lies outside
+// How a pool's values are drawn (Draw::uniform): x = s * m * 10^e with m a
+// mantissa of 58 uniform random digits in [1, 10) (first digit 1..9), e
+// uniform in [min_exponent, max_exponent], s = +1, or +1 / -1 with equal
+// chance for mixed_sign pools. A value whose magnitude lies outside
 // [at_least, below) (a bound of zero is no bound) is drawn again.
+//
+// Draw::fixed: every entry is 1E+max_exponent. Draw::half_pi: the record
+// nearest k pi/2, moved by u units of its last digit, with k = m 10^e (m
+// uniform in [1, 10), e uniform in [min_exponent, max_exponent], k rounded
+// to an integer of at least 1) and u uniform in [-kHalfPiUnits,
+// kHalfPiUnits]: the neighbourhoods of the multiples of pi/2, where sin,
+// cos and tan come close to a zero or a pole.
+enum class Draw : unsigned char { uniform, fixed, half_pi };
+
+constexpr int kHalfPiUnits = 1000;
+
 struct PoolRule {
     Pool pool;
     const char* name;
@@ -56,6 +71,7 @@ struct PoolRule {
     double below;
     std::size_t extra;  // entries beyond one per operand
     std::uint64_t seed;
+    Draw draw = Draw::uniform;
 };
 
 // The one table of pool rules.
@@ -75,6 +91,10 @@ inline constexpr PoolRule kPoolRules[] = {
     {Pool::coefficients, "coefficients", true, -8, 8, 0, 0, kPolyDegree, 112},
     {Pool::lgamma, "lgamma", false, 1, 2, 30, 0, 0, 113},
     {Pool::lgamma_small, "lgamma_small", false, -2, 1, 0, 30, 0, 114},
+    {Pool::general3, "general3", true, -8, 8, 0, 0, 0, 116},
+    {Pool::gamma, "gamma", false, -2, 2, 0, 0, 0, 117},
+    {Pool::huge, "huge", false, 9999, 9999, 0, 0, 0, 0, Draw::fixed},
+    {Pool::half_pi, "half_pi", false, 0, 8, 0, 0, 0, 118, Draw::half_pi},
 };
 static_assert(sizeof kPoolRules / sizeof kPoolRules[0] == kPoolCount);
 

@@ -43,4 +43,15 @@ const Row* find_row(const std::vector<Row>& rows, std::string_view name) {
     return nullptr;
 }
 
+const Row* hard_case_row(const std::vector<Row>& rows, std::string_view function) {
+    for (const Row& row : rows) {
+        const std::string_view name = row.c->function;
+        if (std::string_view(row.family->name) == "decima_cr" && name.substr(0, 7) == "decima_" &&
+            name.substr(7) == function) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace decima_bench

@@ -26,6 +26,11 @@ std::vector<Row> make_rows();
 
 const Row* find_row(const std::vector<Row>& rows, std::string_view name);
 
+// The row that the hard cases of a decima_cr function run on (the function's
+// name as the hard-case table writes it, without the decima_ prefix): the
+// family's first row of that function, the one on the function's own pool.
+const Row* hard_case_row(const std::vector<Row>& rows, std::string_view function);
+
 }  // namespace decima_bench
 
 #endif

@@ -48,19 +48,23 @@ Loop loop_of(const Row& row, Side side) {
     return nullptr;
 }
 
-std::vector<Timing> time_rows(Workspace& workspace, const std::vector<const Row*>& rows, const TimingPlan& plan) {
-    const std::size_t n = workspace.operands();
+namespace {
+
+// The timings of items 0 .. count - 1, item r on the row rows[r] with its
+// operands staged by stage(r, order).
+template <class Stage>
+std::vector<Timing> time_items(const std::vector<const Row*>& rows, std::size_t n, const TimingPlan& plan, Stage stage) {
     std::vector<std::uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
 
-    // The timings of row r are first[r] .. first[r + 1] - 1.
+    // The timings of item r are first[r] .. first[r + 1] - 1.
     std::vector<Timing> timings;
     std::vector<std::size_t> first;
-    for (const Row* row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         first.push_back(timings.size());
-        const Context c = workspace.stage(*row->c, order);
+        const Context c = stage(r, order);
         for (const Side side : kSides) {
-            const Loop loop = loop_of(*row, side);
+            const Loop loop = loop_of(*rows[r], side);
             if (!loop) continue;
             // An untimed pass over the first operands binds the lazy symbols
             // and fills the libraries' constant caches; a timed one estimates
@@ -69,7 +73,7 @@ std::vector<Timing> time_rows(Workspace& workspace, const std::vector<const Row*
             loop(c, warm, 1);
             const double pass_ns = std::max(1.0, time_loop(loop, c, warm, 1)) * static_cast<double>(n) / static_cast<double>(warm);
             const auto passes = static_cast<std::size_t>(std::max(1.0, std::ceil(plan.min_sample_ns / pass_ns)));
-            timings.push_back({row, side, passes, {}});
+            timings.push_back({r, rows[r], side, passes, {}});
         }
     }
     first.push_back(timings.size());
@@ -82,7 +86,7 @@ std::vector<Timing> time_rows(Workspace& workspace, const std::vector<const Row*
         if (plan.shuffled) shuffle(order, random);
         shuffle(row_order, random);
         for (const std::size_t r : row_order) {
-            const Context c = workspace.stage(*rows[r]->c, order);
+            const Context c = stage(r, order);
             side_order.resize(first[r + 1] - first[r]);
             std::iota(side_order.begin(), side_order.end(), first[r]);
             shuffle(side_order, random);
@@ -94,6 +98,22 @@ std::vector<Timing> time_rows(Workspace& workspace, const std::vector<const Row*
         }
     }
     return timings;
+}
+
+}  // namespace
+
+std::vector<Timing> time_rows(Workspace& workspace, const std::vector<const Row*>& rows, const TimingPlan& plan) {
+    return time_items(rows, workspace.operands(), plan,
+                      [&](std::size_t r, std::span<const std::uint32_t> order) { return workspace.stage(*rows[r]->c, order); });
+}
+
+std::vector<Timing> time_hard_cases(Workspace& workspace, const std::vector<HardCase>& cases, const TimingPlan& plan) {
+    std::vector<const Row*> rows;
+    for (const HardCase& h : cases) rows.push_back(h.row);
+    const std::size_t n = workspace.operands();
+    return time_items(rows, n, plan, [&](std::size_t r, std::span<const std::uint32_t>) {
+        return workspace.stage_entry(*cases[r].row->c, *cases[r].entry, n, cases[r].mode);
+    });
 }
 
 double quantile(std::vector<double> samples, double q) {

@@ -27,6 +27,7 @@ struct TimingPlan {
 };
 
 struct Timing {
+    std::size_t item;        // the index of the row (or hard case) measured
     const Row* row;
     Side side;
     std::size_t passes;      // passes over the pool per sample
@@ -39,6 +40,17 @@ struct Timing {
 // follow from a calibration pass, before the repetitions, in pool order.
 // Times are the thread's CPU time.
 std::vector<Timing> time_rows(Workspace& workspace, const std::vector<const Row*>& rows, const TimingPlan& plan);
+
+// One entry of the hard-case table in one mode, on the row of its function.
+struct HardCase {
+    const Row* row;
+    const HardEntry* entry;
+    decima_rounding mode;
+};
+
+// As time_rows, each pass a pass over the workspace's operands, all of them
+// copies of the hard case (so the pool's order plays no part).
+std::vector<Timing> time_hard_cases(Workspace& workspace, const std::vector<HardCase>& cases, const TimingPlan& plan);
 
 // The q-quantile of the samples (0.5: the median), interpolated linearly.
 double quantile(std::vector<double> samples, double q);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "bcd_gamma.h"
 #include "value_digits.h"
 
 namespace decima_calc {
@@ -61,6 +60,11 @@ Decimal f_asech(const Decimal& x) { return asech(x); }
 Decimal f_acsch(const Decimal& x) { return acsch(x); }
 Decimal f_lgamma(const Decimal& x) { return lgamma(x); }
 Decimal f_trunc(const Decimal& x) { return trunc(x); }
+Decimal f_floor(const Decimal& x) { return floor(x); }
+Decimal f_ceil(const Decimal& x) { return ceil(x); }
+Decimal f_fmod(const Decimal& a, const Decimal& b) { return fmod(a, b); }
+Decimal f_remainder(const Decimal& a, const Decimal& b) { return remainder(a, b); }
+Decimal f_polar_angle(const Decimal& x, const Decimal& y) { return polar_angle(x, y); }
 Decimal f_frac(const Decimal& x) { return frac(x); }
 Decimal f_exponent_of(const Decimal& x) { return exponent_of(x); }
 Decimal f_pow(const Decimal& a, const Decimal& b) { return pow(a, b); }
@@ -81,27 +85,51 @@ CallResult call_round(Args a) {
     return {round_digits(a[0], static_cast<int>(digits))};
 }
 
+// Places beyond these act as these: with more than 10058 places every
+// non-zero value needs more than 58 digits, and from 10001 places below the
+// point every value rounds to zero or beyond the range.
+constexpr std::int64_t kPlacesBelow = -20'000;
+constexpr std::int64_t kPlacesAbove = 20'000;
+
+CallResult call_quantize(Args a) {
+    const std::optional<std::int64_t> n = exact_int64(a[1]);
+    std::int64_t places = 0;
+    if (n) {
+        places = *n < kPlacesBelow ? kPlacesBelow : (*n > kPlacesAbove ? kPlacesAbove : *n);
+    } else if (trunc(a[1]) == a[1]) {
+        places = a[1].is_negative() ? kPlacesBelow : kPlacesAbove;
+    } else {
+        return {Decimal{}, "the number of places must be an integer"};
+    }
+    if (!a[0].is_zero() && a[0].exponent() + 1 + places > decima::detail::kDigits) {
+        return {Decimal{}, "the result would need more than 58 digits"};
+    }
+    return {quantize(a[0], static_cast<int>(places))};
+}
+
 CallResult call_poly(Args a) { return {poly(a[0], a.subspan(1))}; }
 
-CallResult call_gamma(Args a) {
-    if (is_gamma_pole(a[0])) return {Decimal{}, "pole"};
-    return {gamma_of(a[0])};
-}
+CallResult call_gamma(Args a) { return {tgamma(a[0])}; }
 
 constexpr Function kFunctions[] = {
     {"sqrt", 1, 1, unary<f_sqrt>, "sqrt(x)", "square root (truncated)"},
     {"abs", 1, 1, unary<f_abs>, "abs(x)", "absolute value"},
+    {"floor", 1, 1, unary<f_floor>, "floor(x)", "the largest integer not above x"},
+    {"ceil", 1, 1, unary<f_ceil>, "ceil(x)", "the smallest integer not below x"},
     {"trunc", 1, 1, unary<f_trunc>, "trunc(x)", "integer part, toward zero"},
     {"frac", 1, 1, unary<f_frac>, "frac(x)", "fractional part, with the sign of x"},
-    {"round", 2, 2, call_round, "round(x, n)", "x to n significant digits, halves away from zero"},
+    {"round", 2, 2, call_round, "round(x, n)", "x to n significant digits (not places: see quantize)"},
     {"round_digits", 2, 2, call_round, "round_digits(x, n)", "the same as round(x, n)"},
+    {"quantize", 2, 2, call_quantize, "quantize(x, n)", "x to n places after the point: quantize(2.345, 2)"},
+    {"fmod", 2, 2, binary<f_fmod>, "fmod(a, b)", "a - t b, t = a/b toward zero, exact"},
+    {"remainder", 2, 2, binary<f_remainder>, "remainder(a, b)", "a - t b, t = a/b to nearest (ties even), exact"},
     {"exponent_of", 1, 1, unary<f_exponent_of>, "exponent_of(x)", "the decimal exponent of x"},
     {"exp", 1, 1, unary<f_exp>, "exp(x)", "e to the power x"},
     {"exp10", 1, 1, unary<f_exp10>, "exp10(x)", "10 to the power x"},
     {"ln", 1, 1, unary<f_log>, "ln(x)", "natural logarithm"},
     {"log", 1, 1, unary<f_log>, "log(x)", "natural logarithm (as ln)"},
     {"log10", 1, 1, unary<f_log10>, "log10(x)", "common logarithm"},
-    {"pow", 2, 2, binary<f_pow>, "pow(a, b)", "a to the power b, always as e^(b ln|a|)"},
+    {"pow", 2, 2, binary<f_pow>, "pow(a, b)", "a to the power b (as ^ for a non-integer b)"},
     {"poly", 2, kAnyCount, call_poly, "poly(x, c0, c1, ...)", "c0 + c1 x + c2 x^2 + ... by Horner's rule"},
     {"sin", 1, 1, unary<f_sin>, "sin(x)", "sine (x in radians)"},
     {"cos", 1, 1, unary<f_cos>, "cos(x)", "cosine"},
@@ -113,7 +141,8 @@ constexpr Function kFunctions[] = {
     {"asin", 1, 1, unary<f_asin>, "asin(x)", "arcsine"},
     {"acos", 1, 1, unary<f_acos>, "acos(x)", "arccosine"},
     {"atan", 1, 1, unary<f_atan>, "atan(x)", "arctangent, in [-pi/2, pi/2]"},
-    {"atan2", 2, 2, binary<f_atan2>, "atan2(y, x)", "polar angle of the point (x, y), in [0, 2pi]; atan2(0, 0) is pi/2"},
+    {"atan2", 2, 2, binary<f_atan2>, "atan2(y, x)", "angle of the point (x, y), in (-pi, pi]; atan2(0, 0) is 0"},
+    {"polar_angle", 2, 2, binary<f_polar_angle>, "polar_angle(x, y)", "angle of the point (x, y), in [0, 2pi]"},
     {"acot", 1, 1, unary<f_acot>, "acot(x)", "arccotangent, in [0, pi]"},
     {"asec", 1, 1, unary<f_asec>, "asec(x)", "arcsecant"},
     {"acsc", 1, 1, unary<f_acsc>, "acsc(x)", "arccosecant"},
@@ -168,14 +197,6 @@ const Constant* find_constant(std::string_view name) {
         if (c.name == name) return &c;
     }
     return nullptr;
-}
-
-bool is_gamma_pole(const Decimal& x) { return x.is_zero() || (x.is_negative() && frac(x).is_zero()); }
-
-Decimal gamma_of(const Decimal& x) {
-    bcdnum r{};
-    decima_records::bcdgamma(&x.record(), &r);
-    return Decimal(r);
 }
 
 }  // namespace decima_calc

@@ -11,7 +11,7 @@ namespace decima_calc {
 
 // A function's result, or an argument it refuses before any library call
 // (message set; the value is then meaningless). Conditions of the library
-// calls themselves travel in the value's flag byte.
+// calls themselves are the thread's decima::conditions().
 struct CallResult {
     decima::Decimal value;
     const char* error = nullptr;
@@ -41,14 +41,6 @@ const Function* find_function(std::string_view name);
 
 std::span<const Constant> constants();
 const Constant* find_constant(std::string_view name);
-
-// x is a pole of the gamma function: zero or a negative integer (of any
-// size: -3300 and -1E100 too).
-bool is_gamma_pole(const decima::Decimal& x);
-
-// Gamma(x) through decima_records::bcdgamma, the gamma function decprobe
-// uses, from a result that starts as zero.
-decima::Decimal gamma_of(const decima::Decimal& x);
 
 }  // namespace decima_calc
 

@@ -67,15 +67,16 @@ private:
     // The error for a missing ')' of the '(' at open_pos, found at token t.
     void missing_close(const Token& t, std::size_t open_pos);
 
-    // r as the result of `call` whose operands carried an overflow marker
-    // (operands_overflow) or not: an error for BCD_ERR, a warning for a new
-    // BCD_OVF.
-    Decimal checked(const Decimal& r, const Call& call, bool operands_overflow, const Decimal* base = nullptr);
-    Decimal integer_power(const Decimal& base, const Decimal& exponent, std::uint64_t n, bool negative,
-                          const Call& call);
-    // r, a power of base (non-zero or not), checked as the result of
-    // `call`, with an underflow warning where it came out zero.
-    Decimal checked_power(const Decimal& r, const Decimal& base, const Call& call);
+    // Runs `operation`, the library call of `call`, and checks what it
+    // raised: invalid and pole are errors, overflow and underflow warnings.
+    // base: the base of a power, for the message of a negative one.
+    template <class Operation>
+    Decimal apply(const Call& call, Operation&& operation, const Decimal* base = nullptr) {
+        decima::clear_conditions();
+        const Decimal r = operation();
+        return checked(r, decima::conditions(), call, base);
+    }
+    Decimal checked(const Decimal& r, decima::condition raised, const Call& call, const Decimal* base);
 
     std::string_view text_;
     const std::vector<Token>& tokens_;
@@ -136,12 +137,15 @@ void Parser::missing_close(const Token& t, std::size_t open_pos) {
     syntax(t.pos, join_text("expected ')' to match the '(' at column ", std::to_string(open_pos + 1)));
 }
 
-Decimal Parser::checked(const Decimal& r, const Call& call, bool operands_overflow, const Decimal* base) {
-    if (r.is_domain_error()) {
+bool has(decima::condition raised, decima::condition c) { return (raised & c) != decima::condition{}; }
+
+Decimal Parser::checked(const Decimal& r, decima::condition raised, const Call& call, const Decimal* base) {
+    using decima::condition;
+    if (has(raised, condition::invalid) || has(raised, condition::pole)) {
         std::string message;
         if (call.name == "/") {
-            message = "division by zero";
-        } else if (r.is_overflow()) {
+            message = "division by zero";  // x / 0 a pole, 0 / 0 invalid
+        } else if (has(raised, condition::pole)) {
             message = join_text(call.name, ": pole");
         } else if (base != nullptr && base->is_negative()) {
             message = join_text(call.name, ": negative base with a non-integer exponent");
@@ -151,7 +155,8 @@ Decimal Parser::checked(const Decimal& r, const Call& call, bool operands_overfl
         semantic(call.pos, std::move(message));
         return Decimal{};
     }
-    if (r.is_overflow() && !operands_overflow) warnings_.push_back({call.pos, "overflow"});
+    if (has(raised, condition::overflow)) warnings_.push_back({call.pos, "overflow"});
+    if (has(raised, condition::underflow)) warnings_.push_back({call.pos, "underflow"});
     return r;
 }
 
@@ -205,11 +210,10 @@ Decimal Parser::expression() {
         ++i_;
         const Decimal right = term();
         if (failed() || !evaluating_) continue;
-        const bool ovf = left.is_overflow() || right.is_overflow();
         if (op.kind == TokenKind::plus) {
-            left = checked(left + right, {"+", op.pos}, ovf);
+            left = apply({"+", op.pos}, [&] { return left + right; });
         } else {
-            left = checked(left - right, {"-", op.pos}, ovf);
+            left = apply({"-", op.pos}, [&] { return left - right; });
         }
     }
     return left;
@@ -222,11 +226,10 @@ Decimal Parser::term() {
         ++i_;
         const Decimal right = unary();
         if (failed() || !evaluating_) continue;
-        const bool ovf = left.is_overflow() || right.is_overflow();
         if (op.kind == TokenKind::star) {
-            left = checked(left * right, {"*", op.pos}, ovf);
+            left = apply({"*", op.pos}, [&] { return left * right; });
         } else {
-            left = checked(left / right, {"/", op.pos}, ovf);
+            left = apply({"/", op.pos}, [&] { return left / right; });
         }
     }
     return left;
@@ -257,55 +260,12 @@ Decimal Parser::power(std::size_t caret_pos, const Decimal& base) {
     leave();
     if (failed() || !evaluating_) return {};
     const Call call{"^", caret_pos};
-    const std::optional<std::int64_t> n = exact_int64(exponent);
-    if (!n) {
-        return checked(pow(base, exponent), call, base.is_overflow() || exponent.is_overflow(), &base);
+    // An integer exponent (of magnitude up to 2^63 - 1) is pow(base, n) of
+    // an integer: exact whenever the power has at most 58 digits.
+    if (const std::optional<std::int64_t> n = exact_int64(exponent)) {
+        return apply(call, [&] { return pow(base, *n); }, &base);
     }
-    const bool negative = *n < 0;
-    // |n| of the most negative int64 is excluded by exact_int64's range.
-    const auto magnitude = static_cast<std::uint64_t>(negative ? -*n : *n);
-    return integer_power(base, exponent, magnitude, negative, call);
-}
-
-// base^n by squaring from the leading bit of n down, each step a bcdmul.
-// Every partial power lies between 1 and the final power in magnitude, so
-// no step overflows or underflows unless the final power does; a power that
-// overflows stays the saturated value, one that underflows stays zero.
-Decimal power_by_squaring(const Decimal& base, std::uint64_t n) {
-    if (n == 0) return Decimal(1);
-    int top = 63;
-    while (((n >> top) & 1u) == 0) --top;
-    Decimal r = base;
-    for (int bit = top - 1; bit >= 0; --bit) {
-        r = r * r;
-        if (((n >> bit) & 1u) != 0) r = r * base;
-    }
-    return r;
-}
-
-Decimal Parser::checked_power(const Decimal& r, const Decimal& base, const Call& call) {
-    const Decimal checked_r = checked(r, call, base.is_overflow());
-    if (evaluating_ && r.is_zero() && !base.is_zero()) warnings_.push_back({call.pos, "underflow"});
-    return checked_r;
-}
-
-// base^(+-n) for an integer exponent. A positive one is the power by
-// squaring; a negative one divides 1 by that power where it is a number in
-// the range, and otherwise (the power overflowed, so the result underflows,
-// or the power underflowed, so the result may overflow) is the power of
-// 1/base, which overflows or underflows itself: 0.1^-10000 is 10^10000,
-// the saturated value with an overflow warning, and 10^-10000 is 0.1^10000,
-// zero with an underflow warning. 0 to a negative power is pow's: the
-// saturated value with an overflow warning, as for 0^-0.5.
-Decimal Parser::integer_power(const Decimal& base, const Decimal& exponent, std::uint64_t n, bool negative,
-                              const Call& call) {
-    if (negative && base.is_zero()) {
-        return checked(pow(base, exponent), call, base.is_overflow() || exponent.is_overflow(), &base);
-    }
-    const Decimal power = power_by_squaring(base, n);
-    if (!negative) return checked_power(power, base, call);
-    if (!power.is_overflow() && !power.is_zero()) return checked_power(Decimal(1) / power, base, call);
-    return checked_power(power_by_squaring(Decimal(1) / base, n), base, call);
+    return apply(call, [&] { return pow(base, exponent); }, &base);
 }
 
 Decimal Parser::postfix() {
@@ -315,13 +275,9 @@ Decimal Parser::postfix() {
         ++i_;
         if (!evaluating_) continue;
         const Call call{"factorial", bang.pos};
-        const Decimal shifted = checked(value + Decimal(1), call, value.is_overflow());
+        const Decimal shifted = apply(call, [&] { return value + Decimal(1); });
         if (!evaluating_) continue;
-        if (is_gamma_pole(shifted)) {
-            semantic(bang.pos, "factorial: pole");
-            continue;
-        }
-        value = checked(gamma_of(shifted), call, shifted.is_overflow());
+        value = apply(call, [&] { return tgamma(shifted); });
     }
     return value;
 }
@@ -446,14 +402,14 @@ Decimal Parser::call(const Token& name_token) {
         return {};
     }
     if (!evaluating_) return {};
+    decima::clear_conditions();
     const CallResult result = f->call(args);
     if (result.error != nullptr) {
         semantic(name_token.pos, join_text(name, ": ", result.error));
         return {};
     }
-    const bool ovf = std::any_of(args.begin(), args.end(), [](const Decimal& a) { return a.is_overflow(); });
     const bool is_power = f->name == "pow";
-    return checked(result.value, {name, name_token.pos}, ovf, is_power ? &args[0] : nullptr);
+    return checked(result.value, decima::conditions(), {name, name_token.pos}, is_power ? &args[0] : nullptr);
 }
 
 }  // namespace

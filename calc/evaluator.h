@@ -10,10 +10,11 @@
 //               | '(' expression ')'
 //
 // Statements are separated by ';' (and by newlines inside one text). Every
-// library call's result is tested as it is made: a domain error ends the
-// statement's evaluation with an error at the call's position; an overflow
-// that no operand carried adds a warning there. Nesting is bounded by
-// kMaxDepth, so no input exhausts the stack.
+// operation runs in the thread's rounding mode and its conditions are
+// tested as it is made: invalid or pole ends the statement's evaluation with
+// an error at the operation's position; overflow and underflow add a warning
+// there (inexact, the rule, says nothing). Nesting is bounded by kMaxDepth,
+// so no input exhausts the stack.
 #ifndef DECIMA_CALC_EVALUATOR_H
 #define DECIMA_CALC_EVALUATOR_H
 

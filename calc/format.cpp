@@ -40,7 +40,34 @@ bool is_largest_magnitude(const decima::Decimal& x) {
     return true;
 }
 
+struct RoundingName {
+    const char* name;
+    decima::rounding mode;
+};
+constexpr RoundingName kRoundings[] = {
+    {"even", decima::rounding::nearest_even}, {"away", decima::rounding::nearest_away},
+    {"zero", decima::rounding::toward_zero},  {"up", decima::rounding::upward},
+    {"down", decima::rounding::downward},     {"library", decima::rounding::library},
+};
+
 }  // namespace
+
+const char* rounding_name(decima::rounding mode) {
+    for (const RoundingName& r : kRoundings) {
+        if (r.mode == mode) return r.name;
+    }
+    return "even";
+}
+
+bool rounding_from_name(std::string_view name, decima::rounding& mode) {
+    for (const RoundingName& r : kRoundings) {
+        if (name == r.name) {
+            mode = r.mode;
+            return true;
+        }
+    }
+    return false;
+}
 
 decima::Decimal shown_value(const decima::Decimal& value, const Settings& settings) {
     if (settings.digits >= kAllDigits) return value;

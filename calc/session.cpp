@@ -50,6 +50,9 @@ void Session::report(std::size_t line_number, std::size_t pos, std::string_view 
 }
 
 void Session::run(std::string_view text, std::size_t line_number) {
+    // Every operation of the line, and the rounding of the digits shown, in
+    // the session's mode.
+    const decima::rounding_scope mode{settings_.rounding};
     const std::size_t start = skip_blanks(text, 0);
     if (start < text.size() && text[start] == ':') {
         command(text, start, line_number);
@@ -97,6 +100,13 @@ void Session::command(std::string_view text, std::size_t offset, std::size_t lin
         const int n = parse_digit_count(arg);
         if (n == 0) return fail(arg_pos, join_text("':digits' needs a whole number from 1 to 58, not '", quote_for_message(arg), "'"));
         settings_.digits = n;
+    } else if (name == ":rounding") {
+        if (more) return fail(rest, "':rounding' takes one mode");
+        if (arg.empty()) return fail(arg_pos, join_text("':rounding' needs a mode: ", kRoundingNames));
+        if (!rounding_from_name(arg, settings_.rounding)) {
+            return fail(arg_pos, join_text("':rounding' needs one of ", kRoundingNames, ", not '",
+                                           quote_for_message(arg), "'"));
+        }
     } else if (name == ":sci" || name == ":fixed" || name == ":raw" || name == ":shortest") {
         if (!no_argument()) return;
         settings_.notation = name == ":sci"     ? Notation::scientific
@@ -105,7 +115,8 @@ void Session::command(std::string_view text, std::size_t offset, std::size_t lin
                                                 : Notation::shortest;
     } else if (name == ":settings") {
         if (!no_argument()) return;
-        out_ << "digits " << settings_.digits << ", notation " << notation_name(settings_.notation) << '\n';
+        out_ << "digits " << settings_.digits << ", notation " << notation_name(settings_.notation) << ", rounding "
+             << rounding_name(settings_.rounding) << '\n';
     } else if (name == ":vars") {
         if (!no_argument()) return;
         out_ << "ans = " << format_value(env_.ans, settings_) << '\n';
@@ -124,8 +135,9 @@ void Session::command(std::string_view text, std::size_t offset, std::size_t lin
 void write_session_help(std::ostream& out) {
     out << "Expressions: numbers such as 12, 0.1, 2.5E-3; + - * / ^ and postfix ! (x! is gamma(x + 1));\n"
            "  ^ groups to the right and binds tighter than a sign: -2^2 is -4, 2^-1 is 0.5;\n"
-           "  an integer exponent multiplies exactly by squaring, any other one is pow;\n"
+           "  an integer exponent is exact whenever the power has at most 58 digits;\n"
            "  ! binds tighter than ^: 2^3! is 64. Parentheses group.\n"
+           "Every result is the exact value rounded once to 58 digits (see :rounding).\n"
            "Statements: x = EXPR assigns (and prints nothing), ans is the last result,\n"
            "  ';' separates statements, '#' starts a comment.\n"
            "Functions:\n";
@@ -139,11 +151,14 @@ void write_session_help(std::ostream& out) {
     out << "\n"
            "Commands:\n"
            "  :digits N   show N significant digits (1 to 58); :digits alone shows all\n"
+           "  :rounding M round to nearest with ties to even (even, the default) or away\n"
+           "              from zero (away), toward zero, +infinity or -infinity (zero, up,\n"
+           "              down), or as libdecima's own functions do (library)\n"
            "  :shortest   plain notation for exponents -6 to 57, scientific otherwise (default)\n"
            "  :sci        scientific notation\n"
            "  :fixed      plain notation\n"
            "  :raw        the 66-character record form and the flag byte in hex\n"
-           "  :settings   the current digits and notation\n"
+           "  :settings   the current digits, notation and rounding\n"
            "  :vars       ans and the variables\n"
            "  :help       this text\n"
            "  :quit       end the session (as Ctrl-D does)\n";

@@ -1,6 +1,7 @@
 // The gamma function on records, built from the library's tables (factr,
-// gmma23n/gmma23d, kmaxgam) and functions. decprobe and the calculator both
-// compute Gamma through it.
+// gmma23n/gmma23d, kmaxgam) and functions: decprobe's. It is the C++ layer's
+// decima::library::tgamma, with the branch chosen through this program's
+// text conversion.
 #ifndef DECIMA_RECORDS_BCD_GAMMA_H
 #define DECIMA_RECORDS_BCD_GAMMA_H
 

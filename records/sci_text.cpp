@@ -14,9 +14,9 @@ constexpr char kTemplate[] = "+0.00000000000000000000000000000000000000000000000
 static_assert(sizeof kTemplate == kSciLength + 1);
 
 constexpr std::size_t kSignPos = 0;
-constexpr std::size_t kMarkerPos = 60;       // the letter E
+constexpr std::size_t kMarkerPos = 60;  // the letter E
 constexpr std::size_t kExpSignPos = 61;
-constexpr std::size_t kExpDigitPos = 62;     // four exponent digits, 62..65
+constexpr std::size_t kExpDigitPos = 62;  // four exponent digits, 62..65
 constexpr std::size_t kMantissaDigits = 58;
 constexpr std::size_t kExponentDigits = 4;
 
@@ -37,9 +37,7 @@ static_assert(mantissa_pos(kMantissaDigits) + 1 == kMarkerPos);
 char digit_char(unsigned digit) { return static_cast<char>('0' + digit); }
 
 // (c1 - '0') * 16 + (c2 - '0') in byte arithmetic, characters unchecked.
-unsigned char pack_pair(char high, char low) {
-    return static_cast<unsigned char>((high - '0') * 16 + (low - '0'));
-}
+unsigned char pack_pair(char high, char low) { return static_cast<unsigned char>((high - '0') * 16 + (low - '0')); }
 
 }  // namespace
 
@@ -87,8 +85,7 @@ void str2sci(const char* text, std::size_t length, char* out) {
     // The point sits between digits: one to the left of a point that follows
     // the first digit is the units position.
     if (point_pos > *first_digit) --point_pos;
-    long long exponent = exponent_value + static_cast<long long>(point_pos) -
-                         static_cast<long long>(*first_digit);
+    long long exponent = exponent_value + static_cast<long long>(point_pos) - static_cast<long long>(*first_digit);
     if (exponent > kMaxExponent) exponent = kMaxExponent;
     if (exponent < -kMaxExponent) exponent = -kMaxExponent;
     // -9999 <= exponent <= 9999: sign and four digits fill positions 61..65.

@@ -16,8 +16,8 @@
 
 namespace decima_records {
 
-inline constexpr std::size_t kSciLength = 66;       // characters before the NUL
-inline constexpr std::size_t kSciBufferSize = 80;   // room callers provide
+inline constexpr std::size_t kSciLength = 66;      // characters before the NUL
+inline constexpr std::size_t kSciBufferSize = 80;  // room callers provide
 
 // The characters from which numeric text is made; parsing looks at the
 // leading run of these only.

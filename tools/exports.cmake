@@ -4,7 +4,8 @@
 #   - an ELF version script that makes exactly those names global and hides
 #     everything else;
 #   - a Windows module-definition file that exports them under their ordinals
-#     and their decorated names (_bcdadd).
+#     and their decorated names (_bcdadd), or with PLAIN_NAMES under their
+#     own names.
 
 # decima_export_entries(EXPORTS_FILE OUT): OUT is the list of the file's
 # exports as "name:ordinal:kind" in the file's order. A line that is not a
@@ -28,13 +29,15 @@ function(decima_export_entries exports_file out)
   set(${out} ${entries} PARENT_SCOPE)
 endfunction()
 
-# decima_export_files(EXPORTS_FILE MAP_FILE DEF_FILE [DLL_NAME]): writes the
-# version script and the module-definition file of the library (the DLL
-# named DLL_NAME, by default decima).
+# decima_export_files(EXPORTS_FILE MAP_FILE DEF_FILE [LIBRARY name]
+#                     [PLAIN_NAMES]): writes the version script and the
+# module-definition file of the library (the DLL named by LIBRARY, by default
+# decima).
 function(decima_export_files exports_file map_file def_file)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "PLAIN_NAMES" "LIBRARY" "")
   set(dll_name decima)
-  if(ARGC GREATER 3)
-    set(dll_name ${ARGV3})
+  if(arg_LIBRARY)
+    set(dll_name ${arg_LIBRARY})
   endif()
   decima_export_entries(${exports_file} entries)
   set(map "{\n  global:\n")
@@ -47,10 +50,14 @@ function(decima_export_files exports_file map_file def_file)
     string(APPEND map "    ${name};\n")
     # "_bcdadd = bcdadd @28": the export is named with the leading
     # underscore of the 32-bit C decoration and refers to the C function.
+    set(export_name "_${name} = ${name}")
+    if(arg_PLAIN_NAMES)
+      set(export_name "${name}")
+    endif()
     if(kind STREQUAL "data")
-      string(APPEND def "  _${name} = ${name} @${ordinal} DATA\n")
+      string(APPEND def "  ${export_name} @${ordinal} DATA\n")
     else()
-      string(APPEND def "  _${name} = ${name} @${ordinal}\n")
+      string(APPEND def "  ${export_name} @${ordinal}\n")
     endif()
   endforeach()
   string(APPEND map "  local:\n    *;\n};\n")

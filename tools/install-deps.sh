@@ -9,7 +9,8 @@
 # C++20 compiler and CMake. python3-mpmath gives /usr/bin/python3 the mpmath
 # of the table generators; the build takes the first interpreter that imports
 # it (tools/mpmath_python.cmake), so another python3 first on PATH may bring
-# its own.
+# its own. python3-dev (CPython's headers), python3-venv and python3-pip build
+# and install the Python package (python/) and run its tests.
 set -eu
 
 packages="
@@ -18,6 +19,9 @@ packages="
   clang
   python3
   python3-mpmath
+  python3-dev
+  python3-venv
+  python3-pip
   pkgconf
   libgtest-dev
   libboost-dev

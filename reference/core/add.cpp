@@ -87,5 +87,4 @@ void ref_bcdsub(const bcdnum* a, const bcdnum* b, bcdnum* r) {
     const bcdnum nb = is_zero(*b) ? *b : negated(*b);
     *r = addcore(*a, nb);
 }
-
 }

@@ -25,5 +25,4 @@ void ref_bcdmax(const bcdnum* a, const bcdnum* b, bcdnum* r) {
     const bcdnum larger = cmpcore(*a, *b) == -1 ? *b : *a;
     *r = larger;
 }
-
 }

@@ -2,6 +2,7 @@
 // Constants and small tables of the library. Values below 1 carry BCD_EXPNEG
 // and negative values BCD_NEG through the signs of their text.
 #include "constants.h"
+
 #include "record_literal.h"
 
 using decima_reference::bcd_literal;
@@ -14,7 +15,8 @@ constinit const bcdnum ref_kp1 = bcd_literal("+1.0000000000000000000000000000000
 constinit const bcdnum ref_km1 = bcd_literal("-1.000000000000000000000000000000000000000000000000000000000E+0000");
 constinit const bcdnum ref_kphalf = bcd_literal("+5.000000000000000000000000000000000000000000000000000000000E-0001");
 // The largest value, marked as the saturation value.
-constinit const bcdnum ref_kpmax = bcd_literal("+9.999999999999999999999999999999999999999999999999999999999E+9999", BCD_OVF);
+constinit const bcdnum ref_kpmax =
+    bcd_literal("+9.999999999999999999999999999999999999999999999999999999999E+9999", BCD_OVF);
 // Irrational constants, rounded to 58 significant digits.
 constinit const bcdnum ref_ksqrt2 = bcd_literal("+1.414213562373095048801688724209698078569671875376948073177E+0000");
 constinit const bcdnum ref_kpi = bcd_literal("+3.141592653589793238462643383279502884197169399375105820975E+0000");
@@ -167,7 +169,8 @@ constinit const bcdnum ref_gmma23d[19] = {
 DECIMA_REFERENCE_BEGIN_NAMESPACE
 
 // The negative saturation value.
-constinit const bcdnum kmmax = bcd_literal("-9.999999999999999999999999999999999999999999999999999999999E+9999", BCD_OVF);
+constinit const bcdnum kmmax =
+    bcd_literal("-9.999999999999999999999999999999999999999999999999999999999E+9999", BCD_OVF);
 // ln sqrt(2 pi), rounded to 58 digits.
 constinit const bcdnum klnsqrt2pi = bcd_literal("+9.189385332046727417803297364056176398613974736377834128172E-0001");
 

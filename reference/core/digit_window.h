@@ -67,9 +67,7 @@ public:
         return static_cast<int>(carry);
     }
     // Same positions in both windows: this[first..last] += src[first..last].
-    int add(const DigitWindow& src, int first, int last) {
-        return add(src, first, first, last - first + 1);
-    }
+    int add(const DigitWindow& src, int first, int last) { return add(src, first, first, last - first + 1); }
 
     // this[dst ..] -= src[src_first ..] over count positions; returns the
     // borrow out of position dst (1 when the range went below zero, which
@@ -93,9 +91,7 @@ public:
         }
         return static_cast<int>(borrow);
     }
-    int sub(const DigitWindow& src, int first, int last) {
-        return sub(src, first, first, last - first + 1);
-    }
+    int sub(const DigitWindow& src, int first, int last) { return sub(src, first, first, last - first + 1); }
 
     // this[first..last] += src moved k places towards the end: src[p - k] is
     // added at every p in first..last with p >= k (digits moved past last take

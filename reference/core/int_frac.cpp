@@ -45,5 +45,4 @@ extern "C" {
 void ref_bcdint(const bcdnum* a, bcdnum* r) { *r = intcore(*a); }
 
 void ref_bcdfrac(const bcdnum* a, bcdnum* r) { *r = fraccore(*a); }
-
 }

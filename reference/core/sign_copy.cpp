@@ -15,5 +15,4 @@ void ref_bcdchs(const bcdnum* a, bcdnum* r) { *r = is_zero(*a) ? *a : negated(*a
 void ref_bcdmov(const bcdnum* a, bcdnum* r) { *r = *a; }
 
 void ref_bcdclear(bcdnum* r) { *r = zero_record(); }
-
 }

@@ -1,10 +1,10 @@
 // Exponential functions: expcore with its reduction and pseudo-
 // multiplication, and the exports ref_bcdexp and ref_bcdten2x.
+#include "explog.h"
+#include "ln1p_table.h"
 #include "reference/core/core.h"
 #include "reference/core/digit_window.h"
 #include "reference/core/result.h"
-#include "explog.h"
-#include "ln1p_table.h"
 
 DECIMA_REFERENCE_BEGIN_NAMESPACE
 
@@ -131,5 +131,4 @@ void ref_bcdten2x(const bcdnum* a, bcdnum* r) {
     }
     *r = expcore(mulcore(x, ref_kln10));
 }
-
 }

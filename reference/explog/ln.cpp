@@ -1,11 +1,11 @@
 // Natural and common logarithm: lncore with its pseudo-division and series,
 // and the exports ref_bcdlog and ref_bcdlog10.
+#include "explog.h"
+#include "ln1p_table.h"
 #include "reference/core/constants.h"
 #include "reference/core/core.h"
 #include "reference/core/digit_window.h"
 #include "reference/core/odd_series.h"
-#include "explog.h"
-#include "ln1p_table.h"
 
 DECIMA_REFERENCE_BEGIN_NAMESPACE
 
@@ -89,8 +89,8 @@ bcdnum minus_ln_ten_over(const bcdnum& x) {
     set_exponent(minus_ten, 1);
     const bcdnum y = addcore(m, minus_ten);  // m - 10, exact, exponent 0 or -1
 
-    DigitWindow sum;    // S
-    DigitWindow rest;   // Y
+    DigitWindow sum;   // S
+    DigitWindow rest;  // Y
     int y_pos = kYUnits - exponent(y);
     if (y_pos < kYUnits) y_pos = kYUnits;
     rest.load_mantissa(y, y_pos);
@@ -176,5 +176,4 @@ void ref_bcdlog10(const bcdnum* a, bcdnum* r) {
     const bcdnum ln = lncore(*a);
     *r = (ln.flags & (BCD_OVF | BCD_ERR)) != 0 ? ln : divcore(ref_kln10, ln);
 }
-
 }

@@ -1,6 +1,6 @@
 // Polynomial evaluation: polycore and ref_bcdpoly.
-#include "reference/core/core.h"
 #include "explog.h"
+#include "reference/core/core.h"
 
 DECIMA_REFERENCE_BEGIN_NAMESPACE
 

@@ -1,6 +1,6 @@
 // Power: powcore and ref_bcdpow.
-#include "reference/core/core.h"
 #include "explog.h"
+#include "reference/core/core.h"
 
 DECIMA_REFERENCE_BEGIN_NAMESPACE
 

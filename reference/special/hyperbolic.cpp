@@ -110,5 +110,4 @@ void ref_bcdcsch(const bcdnum* a, bcdnum* r) {
 
 // 1 / cosh a; cosh is never below 1, so there is no zero test.
 void ref_bcdsech(const bcdnum* a, bcdnum* r) { *r = divcore(coshcore(*a), ref_kp1); }
-
 }

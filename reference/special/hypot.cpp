@@ -68,5 +68,4 @@ using namespace decima_reference;
 extern "C" {
 
 void ref_bcdhypot(const bcdnum* a, const bcdnum* b, bcdnum* r) { *r = hypotcore(*a, *b); }
-
 }

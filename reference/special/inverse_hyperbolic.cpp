@@ -25,11 +25,11 @@ using namespace decima_reference;
 namespace {
 
 // Exponents that bound the special forms above.
-constexpr int kNegligibleSquare = -30;       // |x| < 1E-29
-constexpr int kNegligibleReciprocal = 29;    // |x| >= 1E+29
-constexpr int kSymmetricAsinh = 15;          // |x| >= 1E+15
-constexpr int kSymmetricAcsch = -15;         // |x| <= 1E-15
-constexpr int kSquareOverflows = 5000;       // |x| >= 1E+5000
+constexpr int kNegligibleSquare = -30;     // |x| < 1E-29
+constexpr int kNegligibleReciprocal = 29;  // |x| >= 1E+29
+constexpr int kSymmetricAsinh = 15;        // |x| >= 1E+15
+constexpr int kSymmetricAcsch = -15;       // |x| <= 1E-15
+constexpr int kSquareOverflows = 5000;     // |x| >= 1E+5000
 constexpr int kReciprocalSquareOverflows = -5000;
 
 constexpr bcdnum kTwelve = bcd_literal("+1.200000000000000000000000000000000000000000000000000000000E+0001");
@@ -257,5 +257,4 @@ void ref_bcdacoth(const bcdnum* a, bcdnum* r) {
     const bcdnum a_minus_one = addcore(x, negated(ref_kp1));
     *r = half_log_of_ratio(a_plus_one, a_minus_one);
 }
-
 }

@@ -162,5 +162,4 @@ using namespace decima_reference;
 extern "C" {
 
 void ref_bcdlgamma(const bcdnum* a, bcdnum* r) { *r = lgamcore(*a); }
-
 }

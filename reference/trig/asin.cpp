@@ -90,5 +90,4 @@ void ref_bcdasec(const bcdnum* a, bcdnum* r) {
     const bcdnum u = (c == 0) ? signed_pio2(x) : asincore(divcore(x, ref_kp1));
     *r = pio2_minus(u);
 }
-
 }

@@ -69,9 +69,9 @@ bcdnum atandiv(const bcdnum& x) {
     if (e < -2) e = -2;
     if (e > 0) e = 0;
 
-    DigitWindow angle;  // A
-    DigitWindow s;      // S
-    DigitWindow xr;     // X
+    DigitWindow angle;               // A
+    DigitWindow s;                   // S
+    DigitWindow xr;                  // X
     s.load_mantissa(x, kUnits - e);  // S = x exactly
     xr.set_digit(kUnits, 1);         // X = 1
 
@@ -88,7 +88,7 @@ bcdnum atandiv(const bcdnum& x) {
             w.clear(0, kSFirst - 1);  // W: S cut after position 65
             w.clear(kCopyLast + 1, DigitWindow::kSize - 1);
             xr.add_shifted(w, 2 * k, kSFirst, kXLast);  // X' = X + 10^-2k S = X + 10^-k Y
-            angle.add(entry, 0, kAngleLast);             // A = A + T_k
+            angle.add(entry, 0, kAngleLast);            // A = A + T_k
         }
         // Y / X < 10^-k here.
         s.shift_left(0, DigitWindow::kSize - 1);
@@ -173,5 +173,4 @@ void ref_bcdatan2(const bcdnum* x, const bcdnum* y, bcdnum* r) {
     }
     *r = angle;
 }
-
 }

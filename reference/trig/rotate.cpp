@@ -33,7 +33,7 @@ constexpr int kXFirstFraction = kXUnits + 1;
 // X's last fraction digit.
 DigitWindow scaled_copy(const DigitWindow& s, int k) {
     const int offset = kSUnits - kXUnits - 2 * k;  // S position = X position + offset
-    const int first = offset < 0 ? -offset : 0;  // first X position with a digit of S
+    const int first = offset < 0 ? -offset : 0;    // first X position with a digit of S
     DigitWindow w;
     w.copy(s, first + offset, first, kXLast - first + 1);
     return w;
@@ -66,9 +66,9 @@ bcdnum rottan(const bcdnum& theta) {
     if (e < -3) e = -3;
     if (e > 0) e = 0;
 
-    DigitWindow angle;  // A
-    DigitWindow s;      // S
-    DigitWindow xr;     // X
+    DigitWindow angle;                            // A
+    DigitWindow s;                                // S
+    DigitWindow xr;                               // X
     angle.load_mantissa(theta, kAngleUnits - e);  // A = theta exactly
     xr.set_digit(kXUnits, 1);                     // X = 1, S = 0
     int rotations = 0;
@@ -84,7 +84,7 @@ bcdnum rottan(const bcdnum& theta) {
             const DigitWindow w = scaled_copy(s, k);  // S before this rotation
             const int carry = s.add(xr, kXUnits, kSUnits, kXLast - kXUnits + 1);
             if (carry != 0) s.add_digit(kSUnits - 1, carry);  // S = S + X
-            xr.sub(w, 0, kXLast);                              // X = X - W
+            xr.sub(w, 0, kXLast);                             // X = X - W
             ++rotations;
         }
         // A < T_k here.

@@ -141,5 +141,4 @@ void ref_bcdsec(const bcdnum* a, bcdnum* r) {
     const bcdnum c = coscore(*a);
     *r = is_zero(c) ? ref_kpmax : divcore(c, ref_kp1);
 }
-
 }

@@ -137,5 +137,4 @@ void ref_bcdsin2(const bcdnum* a, bcdnum* r) {
     const bcdnum s = addcore(w, t);
     *r = sqrtcore(divcore(s, t));
 }
-
 }

@@ -105,6 +105,7 @@ bcdnum gamma(const char* x) {
     return r;
 }
 
+// Under --rounding library every operation is libdecima's, byte for byte.
 TEST(CalcValues, EveryFunctionAndOperatorGivesTheLibraryRecord) {
     bcdnum e{};
     bcdexp(&kp1, &e);
@@ -136,7 +137,9 @@ TEST(CalcValues, EveryFunctionAndOperatorGivesTheLibraryRecord) {
         {"acos(0.5)", c1(bcdacos, "0.5")},
         {"atan(2)", c1(bcdatan, "2")},
         {"atan2(1, 2)", c2(bcdatan2, "2", "1")},  // y first; the C function takes x first
-        {"atan2(-1, 0)", c2(bcdatan2, "0", "-1")},
+        {"polar_angle(0, -1)", c2(bcdatan2, "0", "-1")},
+        {"atan2(-1, 0)", c2(bcdsub, "4.712388980384689857693965074919254326295754099062658731462",
+                            "6.283185307179586476925286766559005768394338798750211641950")},
         {"acot(2)", c1(bcdacot, "2")},
         {"asec(2)", c1(bcdasec, "2")},
         {"acsc(2)", c1(bcdacsc, "2")},
@@ -177,7 +180,7 @@ TEST(CalcValues, EveryFunctionAndOperatorGivesTheLibraryRecord) {
         {"-pi", c1(bcdchs, "3.141592653589793238462643383279502884197169399375105820975")},
         {"exp(1E5)", kpmax},
     };
-    std::vector<std::string> args = {"--raw", "--"};
+    std::vector<std::string> args = {"--rounding", "library", "--raw", "--"};
     std::string want;
     for (const auto& [expression, value] : cases) {
         args.emplace_back(expression);
@@ -199,7 +202,7 @@ TEST(CalcValues, EveryFunctionAndOperatorGivesTheLibraryRecord) {
 
 TEST(CalcValues, ShortestFormByDefault) {
     run_values({
-        {"sqrt(2)", "1.414213562373095048801688724209698078569671875376948073176"},
+        {"sqrt(2)", "1.414213562373095048801688724209698078569671875376948073177"},
         {"30!", "265252859812191058636308480000000"},
         {"0.1 * 3", "0.3"},
         {"2^10", "1024"},
@@ -318,7 +321,7 @@ TEST(CalcErrors, MessagesWithLineColumnAndStatus) {
         {{"asin(2)"}, "", "", "decima: 1:1: asin: argument out of domain\n", 1},
         {{"(-8)^(1/3)"}, "", "", "decima: 1:5: ^: negative base with a non-integer exponent\n", 1},
         {{"pow(-8, 0.5)"}, "", "", "decima: 1:1: pow: negative base with a non-integer exponent\n", 1},
-        {{"cot(0) * 0"}, "", "0\n", "decima: 1:1: overflow\n", 0},
+        {{"cot(0) * 0"}, "", "", "decima: 1:1: cot: pole\n", 1},
         {{"10^10000"}, "", "9.999999999999999999999999999999999999999999999999999999999e+9999\n", "decima: 1:3: overflow\n", 0},
         {{"ln(-1) + (1"}, "", "", "decima: 1:12: expected ')' to match the '(' at column 10\n", 1},  // syntax first
         {{"sinn(ln(-1))"}, "", "", "decima: 1:6: ln: argument out of domain\n", 1},  // the first one found
@@ -362,10 +365,11 @@ TEST(CalcFaults, IntegerPowersBeyondTheRange) {
         {{"0.1^10000"}, "", "0\n", "decima: 1:4: underflow\n", 0},
         {{"(1e5000)^-2"}, "", "0\n", "decima: 1:9: underflow\n", 0},
         {{"x = 1e-9999; x^-1; x^1; 10^-9999; 10^9999"}, "", "1e+9999\n1e-9999\n1e-9999\n1e+9999\n", "", 0},
-        // 0 to a negative integer power is pow(0, n), as 0^-0.5 is.
-        {{"0^-1", "pow(0, -1)", "0^-0.5", "0^-2"}, "",
-         kLargest + "\n" + kLargest + "\n" + kLargest + "\n" + kLargest + "\n",
-         "decima: 1:2: overflow\ndecima: 2:1: overflow\ndecima: 3:2: overflow\ndecima: 4:2: overflow\n", 0},
+        // 0 to a negative power is a pole, for an integer exponent as for pow.
+        {{"0^-1", "pow(0, -1)", "0^-0.5", "0^-2"}, "", "",
+         "decima: 1:2: ^: pole\ndecima: 2:1: pow: pole\ndecima: 3:2: ^: pole\ndecima: 4:2: ^: pole\n", 1},
+        {{"--rounding", "library", "0^-1", "0.1^-10000", "10^-10000"}, "", kLargest + "\n0\n",
+         "decima: 1:2: ^: pole\ndecima: 2:4: overflow\ndecima: 3:3: underflow\n", 1},
         {{"0^0", "0^3"}, "", "1\n0\n", "", 0},
     });
 }
@@ -430,9 +434,108 @@ TEST(CalcFaults, ReadAndWriteErrors) {
     });
 }
 
+// Every result is the exact value rounded once, in the mode --rounding or
+// :rounding names (ties to even by default); -d rounds the digits shown in
+// the same mode.
+TEST(CalcRounding, ModesOfTheResultsAndOfTheDigitsShown) {
+    const std::string third = "0." + std::string(58, '3');
+    const std::string one = "1." + std::string(56, '0');  // 1.00...0 before a 58th digit
+    run_cases({
+        {{"1/3", "2/3"}, "", third + "\n0." + std::string(57, '6') + "7\n", "", 0},
+        {{"--rounding", "even", "1 + 5e-58", "1 + 15e-58"}, "", "1\n" + one + "2\n", "", 0},
+        {{"--rounding", "away", "1 + 5e-58", "--", "-1 - 5e-58"}, "", one + "1\n-" + one + "1\n", "", 0},
+        {{"--rounding", "zero", "2/3", "--", "-2/3"}, "",
+         "0." + std::string(58, '6') + "\n-0." + std::string(58, '6') + "\n", "", 0},
+        {{"--rounding=up", "1/3", "--", "-1/3"}, "",
+         "0." + std::string(57, '3') + "4\n-" + third + "\n", "", 0},
+        {{"--rounding=down", "1/3", "--", "-1/3"}, "",
+         third + "\n-0." + std::string(57, '3') + "4\n", "", 0},
+        {{"--rounding", "library", "sqrt(2)", "1 + 5e-58"}, "",
+         "1.414213562373095048801688724209698078569671875376948073176\n1\n", "", 0},
+        // Digits shown, and numbers read, round in the mode.
+        {{"-d", "3", "2/3", "--rounding", "zero"}, "", "0.666\n", "", 0},
+        {{"-d", "3", "2.675", "0.1235"}, "", "2.68\n0.124\n", "", 0},
+        {{"-d", "3", "--rounding", "down", "2.675", "--", "-0.1235"}, "", "2.67\n-0.124\n", "", 0},
+        {{"--rounding", "zero", "1." + std::string(60, '9')}, "", "1." + std::string(57, '9') + "\n", "", 0},
+        // Rounding toward zero keeps an overflow at the largest value.
+        {{"--rounding", "zero", "9e9999 * 10"}, "", kLargest + "\n", "decima: 1:8: overflow\n", 0},
+        {{}, ":rounding up\n1/3\n:rounding library\nsqrt(2)\n:settings\n",
+         "0." + std::string(57, '3') + "4\n1.414213562373095048801688724209698078569671875376948073176\n"
+         "digits 58, notation shortest, rounding library\n", "", 0},
+        {{}, ":rounding\n:rounding sideways\n:rounding up down\n", "",
+         "decima: 1:10: ':rounding' needs a mode: even, away, zero, up, down or library\n"
+         "decima: 2:11: ':rounding' needs one of even, away, zero, up, down or library, not 'sideways'\n"
+         "decima: 3:14: ':rounding' takes one mode\n", 1},
+        {{"--rounding"}, "", "",
+         "decima: option '--rounding' needs a rounding mode (even, away, zero, up, down or library)\n"
+         "Try 'decima --help' for more information.\n", 2},
+        {{"--rounding", "nearest", "1"}, "", "",
+         "decima: option '--rounding' needs one of even, away, zero, up, down or library, not 'nearest'\n"
+         "Try 'decima --help' for more information.\n", 2},
+    });
+}
+
+// What the calculator prints for each condition: invalid and pole are
+// errors (no value), overflow and underflow warnings beside the value,
+// inexact nothing.
+TEST(CalcRounding, WhatEachConditionPrints) {
+    run_cases({
+        {{"sqrt(-2)", "sqrt(4)"}, "", "2\n", "decima: 1:1: sqrt: argument out of domain\n", 1},
+        {{"0/0", "0/1"}, "", "0\n", "decima: 1:2: division by zero\n", 1},
+        {{"1/0", "ln(0)", "atanh(1)", "gamma(-2)", "ln(1)"}, "", "0\n",
+         "decima: 1:2: division by zero\ndecima: 2:1: ln: pole\ndecima: 3:1: atanh: pole\n"
+         "decima: 4:1: gamma: pole\n", 1},
+        {{"9e9999 * 10", "9e9999 * 1"}, "", kLargest + "\n9e+9999\n", "decima: 1:8: overflow\n", 0},
+        {{"1e-9999 / 10", "1e-9999 * 1", "--rounding", "up"}, "", "1e-9999\n1e-9999\n", "decima: 1:9: underflow\n", 0},
+        {{"1e-9999 / 10", "--", "-1e-9999 / 3", "-1e-9999 / 2"}, "", "0\n0\n-1e-9999\n",
+         "decima: 1:9: underflow\ndecima: 2:10: underflow\ndecima: 3:10: underflow\n", 0},
+        // A condition of the library's own arithmetic: it sees overflow, poles
+        // and invalid operations, not underflow.
+        {{"--rounding", "library", "1e-9999 / 10", "1/0", "9e9999 * 10"}, "", "0\n" + kLargest + "\n",
+         "decima: 2:2: division by zero\ndecima: 3:8: overflow\n", 1},
+    });
+}
+
+TEST(CalcFunctions, IntegersPlacesAndRemainders) {
+    run_values({
+        {"floor(-2.5)", "-3"},
+        {"ceil(-2.5)", "-2"},
+        {"trunc(-2.5)", "-2"},
+        {"floor(2)", "2"},
+        {"ceil(1e-9999)", "1"},
+        {"floor(-1e-9999)", "-1"},
+        {"ceil(0.9999999999999999999999999999999999999999999999999999999999)", "1"},
+        {"quantize(1234.5678, 2)", "1234.57"},
+        {"quantize(2.345, 2)", "2.34"},
+        {"quantize(2.355, 2)", "2.36"},
+        {"quantize(0.004, 2)", "0"},
+        {"quantize(0.0051, 2)", "0.01"},
+        {"quantize(1250, -2)", "1200"},
+        {"quantize(1e-9999, 9999)", "1e-9999"},
+        // round counts significant digits, quantize places.
+        {"round(1234.5, 2)", "1200"},
+        {"fmod(7, 3)", "1"},
+        {"fmod(-7, 3)", "-1"},
+        {"fmod(1e9999, 3)", "1"},
+        {"remainder(8, 3)", "-1"},
+        {"remainder(7.5, 5)", "-2.5"},
+        {"atan2(0, 0)", "0"},
+        {"atan2(0, -1)", "3.141592653589793238462643383279502884197169399375105820975"},
+        {"polar_angle(1, 0)", "0"},
+    });
+    run_cases({
+        {{"--rounding", "away", "quantize(2.345, 2)"}, "", "2.35\n", "", 0},
+        {{"--rounding", "up", "quantize(0.0001, 2)"}, "", "0.01\n", "", 0},
+        {{"quantize(1e50, 10)"}, "", "", "decima: 1:1: quantize: the result would need more than 58 digits\n", 1},
+        {{"quantize(2, 0.5)"}, "", "", "decima: 1:1: quantize: the number of places must be an integer\n", 1},
+        {{"fmod(1, 0)"}, "", "", "decima: 1:1: fmod: argument out of domain\n", 1},
+        {{"remainder(1, 0)"}, "", "", "decima: 1:1: remainder: argument out of domain\n", 1},
+    });
+}
+
 TEST(CalcPipe, LinesCommandsAndErrors) {
     run_cases({
-        {{}, "sqrt(2)\n", "1.414213562373095048801688724209698078569671875376948073176\n", "", 0},
+        {{}, "sqrt(2)\n", "1.414213562373095048801688724209698078569671875376948073177\n", "", 0},
         {{}, "1\n\n# nothing\n2\n", "1\n2\n", "", 0},
         {{}, "1\r\n2 * 3\r\n", "1\n6\n", "", 0},  // a file written on Windows
         {{}, "7", "7\n", "", 0},                  // the last line needs no newline
@@ -449,7 +552,7 @@ TEST(CalcPipe, LinesCommandsAndErrors) {
          "decima: 3:6: ':sci' takes no argument\n"
          "decima: 4:1: unknown command ':nonsense' (:help lists the commands)\n",
          1},
-        {{}, "x = 4\n:vars\n:settings\n:quit\n5\n", "ans = 0\nx = 4\ndigits 58, notation shortest\n", "", 0},
+        {{}, "x = 4\n:vars\n:settings\n:quit\n5\n", "ans = 0\nx = 4\ndigits 58, notation shortest, rounding even\n", "", 0},
         {{"-d", "3", "--sci"}, "", "", "", 0},  // no expression and empty input
     });
     const ProcessResult help = run_program(program_under_test(), {}, ":help\n");

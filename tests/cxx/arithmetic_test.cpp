@@ -46,6 +46,7 @@ std::vector<Decimal> operands() {
 }
 
 TEST(Operators, AreTheCFunctionsBitForBit) {
+    const decima::rounding_scope library{decima::rounding::library};
     using CBinary = void (*)(const bcdnum*, const bcdnum*, bcdnum*);
     struct Op {
         const char* name;
@@ -110,6 +111,7 @@ TEST(Operators, SignAndCopyAreTheCSignOperations) {
 }
 
 TEST(Functions, AreTheCFunctionsBitForBit) {
+    const decima::rounding_scope library{decima::rounding::library};
     using CUnary = void (*)(const bcdnum*, bcdnum*);
     struct Unary {
         const char* name;
@@ -146,9 +148,9 @@ TEST(Functions, AreTheCFunctionsBitForBit) {
             EXPECT_TRUE(same_record(decima::pow(x, y), want));
             bcdhypot(&x.record(), &y.record(), &want);
             EXPECT_TRUE(same_record(decima::hypot(x, y), want));
-            // y first, as in <cmath>; bcdatan2 takes x first.
+            // x first, as bcdatan2 takes it.
             bcdatan2(&x.record(), &y.record(), &want);
-            EXPECT_TRUE(same_record(decima::atan2(y, x), want));
+            EXPECT_TRUE(same_record(decima::polar_angle(x, y), want));
             EXPECT_EQ(decima::coarse_compare(x, y), bcdcmp(&x.record(), &y.record()));
         }
         for (int n : {-1, 0, 1, 2, 5, 57, 58, 100}) {
@@ -159,14 +161,16 @@ TEST(Functions, AreTheCFunctionsBitForBit) {
     }
 }
 
-TEST(Functions, Atan2IsThePolarAngle) {
-    EXPECT_TRUE(same_record(decima::atan2(0, 0), kpio2));
-    EXPECT_TRUE(same_record(decima::atan2(1, 0), kpio2));
-    EXPECT_TRUE(same_record(decima::atan2(0, -1), kpi));
-    EXPECT_GT(decima::atan2(-1, 1), Decimal(kpi));  // below the x axis: above pi, not negative
+TEST(Functions, PolarAngleIsBcdatan2UnderLibrary) {
+    const decima::rounding_scope library{decima::rounding::library};
+    EXPECT_TRUE(same_record(decima::polar_angle(0, 0), kpio2));
+    EXPECT_TRUE(same_record(decima::polar_angle(0, 1), kpio2));
+    EXPECT_TRUE(same_record(decima::polar_angle(-1, 0), kpi));
+    EXPECT_GT(decima::polar_angle(1, -1), Decimal(kpi));  // below the x axis: above pi, not negative
 }
 
 TEST(Functions, PolyTakesTheCoefficientsInAscendingOrder) {
+    const decima::rounding_scope library{decima::rounding::library};
     const std::array<Decimal, 3> c = {1, 2, 3};  // 1 + 2x + 3x^2
     const Decimal x = dec("0.5");
     bcdnum records[3] = {c[0].record(), c[1].record(), c[2].record()};
@@ -289,7 +293,8 @@ TEST(Construction, FromDoubleTakesTheShortestDigits) {
     for (const Case& c : cases) EXPECT_TRUE(same_record(Decimal::from_double(c.v), c.want)) << c.v;
 }
 
-TEST(Conditions, QueriesReadTheResult) {
+TEST(Conditions, QueriesReadTheLibraryResult) {
+    const decima::rounding_scope library{decima::rounding::library};
     EXPECT_TRUE(decima::sqrt(-1).is_domain_error());
     EXPECT_FALSE(decima::sqrt(-1).is_overflow());
     EXPECT_TRUE((Decimal(1) / 0).is_overflow() && (Decimal(1) / 0).is_domain_error());

@@ -12,6 +12,12 @@
 
 #include "bcd_text.h"
 #include "decima/decimal.hpp"
+#include "decima/iostream.hpp"
+
+// GoogleTest shows a Decimal with every digit.
+namespace decima {
+inline void PrintTo(const Decimal& x, std::ostream* os) { *os << to_string(x); }
+}  // namespace decima
 
 namespace decima_cxx_test {
 

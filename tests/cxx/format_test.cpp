@@ -237,6 +237,7 @@ std::string c_plain(const bcdnum& r) {  // for exponents -6..57
 // A program written against the headers alone: sqrt(2), exp(1), sin(0.5),
 // 0.1 * 3, formatted three ways, with the digits of the C functions.
 TEST(FORMAT_TEST_NAME, HeadersGiveTheDigitsOfTheCFunctions) {
+    const decima::rounding_scope library{decima::rounding::library};
     const bcdnum two = decima_test::num("2"), one = decima_test::num("1"), half = decima_test::num("0.5"),
                  tenth = decima_test::num("0.1"), three = decima_test::num("3");
     bcdnum c[4];

@@ -106,7 +106,8 @@ TEST(FromChars, RangeLimits) {
     for (const Accepted& c : cases) expect_accepted(c);
 }
 
-TEST(FromChars, RoundsDigitsPastThe58thHalfAwayFromZero) {
+TEST(FromChars, RoundsDigitsPastThe58thHalfAwayFromZeroUnderLibrary) {
+    const decima::rounding_scope library{decima::rounding::library};
     const std::string one57 = "1." + rep('0', 57);  // 58 digits
     const Accepted cases[] = {
         {one57 + "4", "1"},

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "cxx_test_util.h"
@@ -148,14 +149,23 @@ TEST(StreamOutput, FollowsTheStreamsFlags) {
     using std::ios_base;
     const ios_base::fmtflags none{};
     const Case cases[] = {
-        {dec("2.675"), none, 2, 0, ' ', "2.675"},  // the shortest form ignores the precision
+        // The default float field is %g with the precision, as for a double.
+        {dec("2.675"), none, 2, 0, ' ', "2.7"},
+        {dec("3.14159265358979"), none, 6, 0, ' ', "3.14159"},
+        {dec("1234567"), none, 6, 0, ' ', "1.23457e+06"},
+        {dec("0.0001"), none, 6, 0, ' ', "0.0001"},
+        {dec("0.00001"), none, 6, 0, ' ', "1e-05"},
+        {dec("2.5"), none, 0, 0, ' ', "3"},  // precision 0 counts as 1
         {dec("1e58"), none, 6, 0, ' ', "1e+58"},
+        {dec("1." + rep('0', 56) + "1"), none, 58, 0, ' ', "1." + rep('0', 56) + "1"},
+        {dec("2.5"), ios_base::showpoint, 4, 0, ' ', "2.500"},
         {dec("2.675"), ios_base::fixed, 2, 0, ' ', "2.68"},
         {dec("1234.5"), ios_base::scientific, 2, 0, ' ', "1.23e+03"},
         {dec("1234.5"), ios_base::scientific | ios_base::uppercase, 1, 0, ' ', "1.2E+03"},
+        // hexfloat: a decimal value has no hexadecimal digits, the shortest form.
         {dec("1234.5"), ios_base::fixed | ios_base::scientific, 1, 0, ' ', "1234.5"},
         {dec("1.5"), ios_base::showpos, 6, 0, ' ', "+1.5"},
-        {dec("1"), ios_base::showpoint, 6, 0, ' ', "1."},
+        {dec("1"), ios_base::showpoint, 6, 0, ' ', "1.00000"},
         {dec("-1.5"), none, 6, 8, '*', "****-1.5"},
         {dec("-1.5"), ios_base::left, 6, 8, '*', "-1.5****"},
         {dec("-1.5"), ios_base::internal, 6, 8, '0', "-00001.5"},
@@ -171,6 +181,57 @@ TEST(StreamOutput, FollowsTheStreamsFlags) {
         EXPECT_EQ(out.str().substr(0, out.str().find('|')), c.want) << c.want;
         EXPECT_EQ(out.width(), 0);  // the width applies to one output only
     }
+}
+
+// A stream buffer that accepts `room` characters and then fails, or throws.
+class LimitedBuffer : public std::streambuf {
+public:
+    LimitedBuffer(std::size_t room, bool throws) : room_(room), throws_(throws) {}
+    std::size_t written = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (written == room_) {
+            if (throws_) throw std::runtime_error("device gone");
+            return traits_type::eof();
+        }
+        ++written;
+        return c;
+    }
+
+private:
+    std::size_t room_;
+    bool throws_;
+};
+
+// A huge precision is streamed, never allocated at once; a failing or
+// throwing buffer sets badbit, and the exception leaves only where the
+// stream's exceptions() ask for badbit.
+TEST(StreamOutput, ErrorsStayInTheStream) {
+    {
+        LimitedBuffer buffer(std::size_t{1} << 20, false);
+        std::ostream out(&buffer);
+        out << std::fixed << std::setprecision(2'000'000'000) << dec("1.5");
+        EXPECT_TRUE(out.bad());
+        EXPECT_EQ(buffer.written, std::size_t{1} << 20);
+    }
+    {
+        LimitedBuffer buffer(3, true);
+        std::ostream out(&buffer);
+        EXPECT_NO_THROW(out << dec("123456"));
+        EXPECT_TRUE(out.bad());
+    }
+    {
+        LimitedBuffer buffer(3, true);
+        std::ostream out(&buffer);
+        out.exceptions(std::ios_base::badbit);
+        EXPECT_THROW(out << dec("123456"), std::runtime_error);
+        EXPECT_TRUE(out.bad());
+    }
+    std::ostringstream failed;
+    failed.setstate(std::ios_base::failbit);
+    failed << dec("1.5");
+    EXPECT_EQ(failed.str(), "");  // the sentry refuses a failed stream
 }
 
 // Decimal(to_string(x)) has the bytes of x, and so does from_chars of every

@@ -39,6 +39,12 @@ std::string check_text(const uint8_t* data, size_t size);
 // inside the input.
 std::string check_calc(const uint8_t* data, size_t size);
 
+// Any bytes for one function of the correctly rounded library (chosen by the
+// first byte), in any mode: well-formed results, repeatable calls, aliasing;
+// the direction bits, the mode's direction and the distance to the exact
+// value (GMP) where it is cheap (check_cr.cpp).
+std::string check_cr(const uint8_t* data, size_t size);
+
 // The verdict of a libFuzzer entry point: a failure is printed and aborts,
 // which libFuzzer records as a finding with the input that caused it.
 inline int abort_on_failure(const std::string& failure) {

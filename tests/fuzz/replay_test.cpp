@@ -42,6 +42,10 @@ TEST(FuzzReplay, Reference) { replay("reference", decima_fuzz::check_reference);
 TEST(FuzzReplay, Text) { replay("text", decima_fuzz::check_text); }
 #endif
 
+#ifdef DECIMA_FUZZ_CR
+TEST(FuzzReplay, Cr) { replay("cr", decima_fuzz::check_cr); }
+#endif
+
 #ifdef DECIMA_FUZZ_CALC
 TEST(FuzzReplay, Calc) { replay("calc", decima_fuzz::check_calc); }
 #endif

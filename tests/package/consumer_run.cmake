@@ -1,16 +1,19 @@
 # The package used from outside the build tree, as its users use it; run by
 # CTest as `cmake -P`. A failure of any step fails the test.
 #   -DMODE=installed     `cmake --install --prefix` into a fresh prefix: the
-#                        header, the library with its SONAME links, decima.pc
-#                        and the CMake package are there; a C program built
-#                        with the C compiler and `pkg-config --cflags --libs
-#                        decima` runs. Then a DESTDIR staging of another
+#                        headers, the libraries with their SONAME links,
+#                        decima.pc, decima-cr.pc and the CMake package are
+#                        there; C programs built with the C compiler and
+#                        `pkg-config --cflags --libs decima` (and decima-cr)
+#                        run. Then a DESTDIR staging of another
 #                        prefix, used where it lies (a relocated package): its
 #                        decima.pc names the prefix without DESTDIR, and the
 #                        consumer project, built through find_package with only
-#                        that tree to search, runs its C program (decima::decima)
-#                        and its C++ program (decima::cxx, the installed
-#                        headers under include/decima/). The version file accepts
+#                        that tree to search, runs its C program (decima::decima),
+#                        its C++ program (decima::cxx, the installed headers
+#                        under include/decima/) and its program of the
+#                        correctly rounded library (decima::cr, found as the
+#                        component cr). The version file accepts
 #                        requests of the same major version up to VERSION.
 #   -DMODE=subdirectory  the consumer project adds this source tree with
 #                        add_subdirectory: it links the same decima::decima,
@@ -24,13 +27,21 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The programs of the consumer project and what each prints.
-set(consumer_programs c_consumer cxx_consumer)
+set(consumer_programs c_consumer cxx_consumer cr_consumer)
 set(c_consumer_output "1414213562373095048801688724209698078569671875376948073176\n")
+string(CONCAT cr_consumer_output
+  "1.414213562373095048801688724209698078569671875376948073177 2\n"
+  "0.3333333333333333333333333333333333333333333333333333333334 2\n")
+# The libraries the cr program needs: decima_cr alone.
+set(cr_consumer_libraries libdecima_cr)
+set(pkg_config_cr_consumer_libraries libdecima_cr)
 string(CONCAT cxx_consumer_output
+  "1.414213562373095048801688724209698078569671875376948073177 1.4142135624 1.41421356237309504880e+00\n"
+  "0.3333333333333333333333333333333333333333333333333333333333 0.3333333333 3.33333333333333333333e-01\n"
   "1.414213562373095048801688724209698078569671875376948073176 1.4142135624 1.41421356237309504880e+00\n"
-  "2.718281828459045235360287471352662497757247093699959574967 2.7182818285 2.71828182845904523536e+00\n"
-  "0.4794255386042030002732879352155713880818033679406006751889 0.4794255386 4.79425538604203000273e-01\n"
   "0.3 0.3000000000 3.00000000000000000000e-01\n")
+# The C++ program needs decima_cr too: the cxx component brings it.
+set(cxx_consumer_libraries libdecima libdecima_cr)
 
 # Strict warnings for the consumers' own code: the installed header must
 # compile cleanly in a user's program.
@@ -59,12 +70,21 @@ function(expect_files root)
   endforeach()
 endfunction()
 
-# The program prints what it should, and its library dependency is the SONAME.
+# The program prints what it should, and its library dependencies are the
+# SONAMEs (libdecima.so.1, and those its name lists in
+# ${name}_libraries).
 function(expect_consumer program expected)
   run(${READELF} -d -W ${program})
-  if(NOT run_output MATCHES "\\(NEEDED\\)[^\n]*\\[libdecima\\.so\\.1\\]")
-    message(FATAL_ERROR "${program} does not need libdecima.so.1:\n${run_output}")
+  get_filename_component(name ${program} NAME)
+  set(libraries libdecima)
+  if(DEFINED ${name}_libraries)
+    set(libraries ${${name}_libraries})
   endif()
+  foreach(library IN LISTS libraries)
+    if(NOT run_output MATCHES "\\(NEEDED\\)[^\n]*\\[${library}\\.so\\.1\\]")
+      message(FATAL_ERROR "${program} does not need ${library}.so.1:\n${run_output}")
+    endif()
+  endforeach()
   run(${CMAKE_COMMAND} -E env ${ARGN} ${program})
   if(NOT run_output STREQUAL expected)
     message(FATAL_ERROR "${program} printed\n[${run_output}]\ninstead of\n[${expected}]")
@@ -90,9 +110,11 @@ function(build_consumer build_dir)
   endforeach()
 endfunction()
 
-set(soname_files ${LIBDIR}/libdecima.so ${LIBDIR}/libdecima.so.1 ${LIBDIR}/libdecima.so.${VERSION})
-set(package_files ${INCLUDEDIR}/decima.h ${INCLUDEDIR}/decima/decimal.hpp ${INCLUDEDIR}/decima/fmt.hpp
-  ${LIBDIR}/pkgconfig/decima.pc
+set(soname_files ${LIBDIR}/libdecima.so ${LIBDIR}/libdecima.so.1 ${LIBDIR}/libdecima.so.${VERSION}
+  ${LIBDIR}/libdecima_cr.so ${LIBDIR}/libdecima_cr.so.1 ${LIBDIR}/libdecima_cr.so.${VERSION})
+set(package_files ${INCLUDEDIR}/decima.h ${INCLUDEDIR}/decima/cr.h ${INCLUDEDIR}/decima/decimal.hpp
+  ${INCLUDEDIR}/decima/iostream.hpp ${INCLUDEDIR}/decima/fmt.hpp
+  ${LIBDIR}/pkgconfig/decima.pc ${LIBDIR}/pkgconfig/decima-cr.pc
   ${LIBDIR}/cmake/decima/decimaConfig.cmake ${LIBDIR}/cmake/decima/decimaConfigVersion.cmake
   ${LIBDIR}/cmake/decima/decimaTargets.cmake)
 
@@ -118,6 +140,12 @@ if(MODE STREQUAL "installed")
   run(${C_COMPILER} ${c_flags} ${CONSUMER_DIR}/consumer.c ${pkg_flags}
     -o ${WORK_DIR}/pkg_config_consumer)
   expect_consumer(${WORK_DIR}/pkg_config_consumer "${c_consumer_output}"
+    LD_LIBRARY_PATH=${prefix}/${LIBDIR})
+  run(${CMAKE_COMMAND} -E env ${pkg_env} ${PKG_CONFIG} --cflags --libs decima-cr)
+  separate_arguments(pkg_flags UNIX_COMMAND "${run_output}")
+  run(${C_COMPILER} ${c_flags} ${CONSUMER_DIR}/consumer_cr.c ${pkg_flags}
+    -o ${WORK_DIR}/pkg_config_cr_consumer)
+  expect_consumer(${WORK_DIR}/pkg_config_cr_consumer "${cr_consumer_output}"
     LD_LIBRARY_PATH=${prefix}/${LIBDIR})
 
   # Staged for /opt/decima, used from the staging directory.

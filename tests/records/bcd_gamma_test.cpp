@@ -1,12 +1,13 @@
 // bcdgamma, the gamma function on records that decprobe and the calculator
 // share: exact paths, poles and saturation, and the computed branches
 // against reference values.
+#include "bcd_gamma.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "bcd_gamma.h"
 #include "bcd_text.h"
 #include "relative_error.h"
 
@@ -54,11 +55,7 @@ void run_near(const NearCase& c, const bcdnum& got, const std::string& what) {
 
 TEST(Gamma, IntegersComeFromTheFactorialTable) {
     const ExactCase cases[] = {
-        {"1", factr[0]},
-        {"2", factr[1]},
-        {"5", num("24")},
-        {"30", factr[29]},
-        {"54", factr[53]},
+        {"1", factr[0]}, {"2", factr[1]}, {"5", num("24")}, {"30", factr[29]}, {"54", factr[53]},
     };
     for (const ExactCase& c : cases) {
         const bcdnum got = gamma_of(c.x);
@@ -85,8 +82,8 @@ TEST(Gamma, PolesAndSaturation) {
     };
     for (const ExactCase& c : cases) {
         const bcdnum got = gamma_of(c.x);
-        EXPECT_TRUE(same_bytes(got, c.want)) << "gamma(" << c.x << ")\n   got " << show(got) << "\n  want "
-                                             << show(c.want);
+        EXPECT_TRUE(same_bytes(got, c.want))
+            << "gamma(" << c.x << ")\n   got " << show(got) << "\n  want " << show(c.want);
     }
 }
 

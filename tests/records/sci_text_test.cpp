@@ -1,4 +1,6 @@
 // Text, record and double conversions of the programs' record support.
+#include "sci_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "bcd_text.h"
-#include "sci_text.h"
 
 using namespace decima_test;
 using decima_records::bcd2dbl;
@@ -47,11 +48,10 @@ void run_parse_cases(const std::vector<ParseCase>& cases) {
     for (const ParseCase& c : cases) {
         const bcdnum got = parse(c.text);
         const bcdnum want = num(c.want);
-        const std::string shown = c.text.size() > 40 ? c.text.substr(0, 40) + "... (" +
-                                                           std::to_string(c.text.size()) + " chars)"
-                                                     : c.text;
-        EXPECT_TRUE(same_bytes(got, want)) << "str2bcd(\"" << shown << "\")\n   got " << show(got)
-                                           << "\n  want " << show(want);
+        const std::string shown =
+            c.text.size() > 40 ? c.text.substr(0, 40) + "... (" + std::to_string(c.text.size()) + " chars)" : c.text;
+        EXPECT_TRUE(same_bytes(got, want))
+            << "str2bcd(\"" << shown << "\")\n   got " << show(got) << "\n  want " << show(want);
     }
 }
 

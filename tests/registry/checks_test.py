@@ -57,12 +57,12 @@ def read_text(content):
 # (what is broken, the edited registry, the places whose check must fail;
 # None: the registry itself is rejected)
 FAULTS = [
-    ("a function's shape", edited("bcdadd", "bcdadd 28 func unary cxx=operator+ calc=operator+"),
+    ("a function's shape", edited("bcdadd", "bcdadd 28 func unary cxx=add calc=operator+"),
      {"decima.h", "reference"}),
     ("a function left out", edited("bcdlgamma", None), {"decima.h", "reference", "bench"}),
     ("a data record left out", edited("kpi", None), {"decima.h", "reference"}),
     ("a data record made a function", edited("kpi", "kpi 19 func unary cxx=- calc=- # none"),
-     {"decima.h", "reference", "bench"}),
+     {"decima.h", "reference", "cxx", "bench"}),
     ("a misnamed export", edited("bcdsqrt", "bcdsqr 35 func unary cxx=sqrt calc=sqrt"),
      {"decima.h", "reference", "cxx", "bench"}),
     ("a wrong C++ wrapper", edited("bcdsqrt", "bcdsqrt 35 func unary cxx=exp calc=sqrt"), {"cxx", "calc"}),
@@ -73,7 +73,7 @@ FAULTS = [
     ("no C++ attribute", edited("bcdsin", "bcdsin 9 func unary calc=sin"), {"cxx", "calc"}),
     ("a builtin that does not exist", edited("bcdsin", "bcdsin 9 func unary cxx=sin calc=sine"), {"calc"}),
     ("a builtin of another function", edited("bcdsin", "bcdsin 9 func unary cxx=sin calc=cos"), {"calc"}),
-    ("an operator the evaluator lacks", edited("bcdmul", "bcdmul 71 func binary cxx=operator* calc=operator%"),
+    ("an operator the evaluator lacks", edited("bcdmul", "bcdmul 71 func binary cxx=mul calc=operator%"),
      {"calc"}),
     ("no calculator attribute", edited("bcdsin", "bcdsin 9 func unary cxx=sin"), {"calc"}),
     ("two functions out of order", swapped("bcdsin", "bcdcos"), {"bench"}),
@@ -130,6 +130,33 @@ DECIMA_CR_API int decima_from_chars(const char *first, const char *last, bcdnum 
                                     decima_rounding mode, const char **end);
 DECIMA_CR_API int decima_to_chars(char *first, char *last, const bcdnum *a, char **end);
 """
+
+
+class CorrectlyRoundedBenchmarks(unittest.TestCase):
+    CASES = """\
+inline constexpr Case kCrCases[] = {
+    {"cr_add", "decima_add", Pool::general, Pool::general2, "mpfr_add", Agreement::value,
+     CR_BINARY(decima_add), MPFR_BINARY(mpfr_add)},
+#ifdef DECIMA_BENCH_HAS_decima_log
+    {"cr_log", "decima_log", Pool::positive, Pool::positive, "mpfr_log", Agreement::value,
+     CR_UNARY(decima_log), MPFR_UNARY(mpfr_log)},
+#endif
+};
+"""
+    EXPORTS = "decima_add 1 func binary_mode\n"
+
+    def test_rows_of_functions_not_exported_stand_under_their_macro(self):
+        self.assertEqual(checks.check_cr_bench(read_text(self.EXPORTS), self.CASES), [])
+        self.assertEqual(checks.check_cr_bench(read_text(self.EXPORTS + "decima_log 2 func unary_mode\n"),
+                                               self.CASES), [])
+        unguarded = self.CASES.replace("#ifdef DECIMA_BENCH_HAS_decima_log\n", "").replace("#endif\n", "")
+        self.assertEqual(len(checks.check_cr_bench(read_text(self.EXPORTS), unguarded)), 1)
+        misguarded = self.CASES.replace("HAS_decima_log", "HAS_decima_exp")
+        self.assertEqual(len(checks.check_cr_bench(read_text(self.EXPORTS), misguarded)), 1)
+        missing = read_text(self.EXPORTS + "decima_sqrt 2 func unary_mode\n")
+        self.assertEqual(checks.check_cr_bench(missing, self.CASES), ["no benchmark case for decima_sqrt"])
+        wrong_call = self.CASES.replace("CR_BINARY(decima_add)", "CR_BINARY(decima_sub)")
+        self.assertEqual(len(checks.check_cr_bench(read_text(self.EXPORTS), wrong_call)), 1)
 
 
 class CorrectlyRoundedShapes(unittest.TestCase):

@@ -2,7 +2,7 @@
 # Builds one fuzz target with the fuzz preset and runs it for a given time.
 #
 #   tools/fuzz/run.sh TARGET SECONDS      TARGET: records, normalised, text,
-#                                         reference, from_chars or calc
+#                                         reference, from_chars, calc or cr
 #                                         (or fuzz_records, ...)
 #
 # The run starts from the committed seed corpus (tests/fuzz/corpus/TARGET,
@@ -14,7 +14,7 @@
 set -eu
 
 if [ $# -ne 2 ]; then
-    echo "usage: $0 records|normalised|text|reference|from_chars|calc SECONDS" >&2
+    echo "usage: $0 records|normalised|text|reference|from_chars|calc|cr SECONDS" >&2
     exit 2
 fi
 target=${1#fuzz_}

@@ -63,6 +63,35 @@ def write(target, name, data):
     (directory / name).write_bytes(data)
 
 
+def cr_functions():
+    """(name, shape) of cr/exports, in order."""
+    out = []
+    for line in open(ROOT / "cr" / "exports", encoding="ascii"):
+        fields = line.split()
+        if len(fields) == 4 and not line.startswith("#"):
+            out.append((fields[0], fields[3]))
+    return out
+
+
+CR_RECORDS = {"unary_mode": 1, "binary_mode": 2, "ternary_mode": 3, "count_mode": 1, "compare_exact": 2,
+              "to_double": 1, "to_chars": 1, "from_double": 0, "from_chars": 0}
+
+
+def cr_seed(index, shape, mode, records):
+    """check_cr's layout (tests/fuzz/check_cr.cpp): selector, mode, control
+    (0: records made decimal and normalised), the operands of the shape."""
+    data = bytes([index, mode, 0]) + b"".join(records[:CR_RECORDS[shape]])
+    if shape == "count_mode":
+        data += (5).to_bytes(4, "little")
+    elif shape == "from_double":
+        data += bytes.fromhex("9a9999999999b93f")  # 0.1
+    elif shape == "to_chars":
+        data += bytes([72])
+    elif shape == "from_chars":
+        data += b"-1.00000000000000000000000000000000000000000000000000000000050001e-9999"
+    return data
+
+
 def call_seed(index, name, operands):
     head = bytes([index])
     if name == "bcdround":
@@ -91,6 +120,14 @@ def main():
         write("text", "roundtrip-%d" % k, b"\x01" + values[0])
     for k, values in enumerate(RAW_VALUES):
         write("text", "render-%d" % k, b"\x02" + values[1])
+    # The correctly rounded library: each function in two modes, on ordinary
+    # values and next to the ends of the range.
+    cr_values = [raw("15", 0), raw("25", -1, negative=True), raw("3", 0)]
+    cr_edges = [raw("9" * 58, 9999), raw("1", -9999, negative=True), raw("5", -9999)]
+    for index, (name, shape) in enumerate(cr_functions()):
+        for mode in (0, 3):
+            write("cr", "%s-%d" % (name, mode), cr_seed(index, shape, mode, cr_values))
+        write("cr", "%s-edges" % name, cr_seed(index, shape, 1, cr_edges))
     # decima::from_chars (the C++ layer): the whole input is the text.
     numbers = ["1.5", "-0.00125e-3", "+.5E+9999", "5.", "1e-9999", "1e-10000", "9" * 58 + "5e9941",
                "1." + "0" * 57 + "5", "-0", "0e99999999999999999999", "1.2.3", "1e+", "0x1A", "", "+-1",

@@ -8,12 +8,17 @@ export file (the registry, tools/registry/registry.py).
     check.py cxx EXPORTS HEADER...
         The C++ layer (its headers) calls each function export from the
         function its cxx= attribute names, and none marked cxx=-.
+    check.py cxx-twins EXPORTS HEADER...
+        The C++ layer calls every function export of decima_cr (cr/exports).
     check.py calc EXPORTS BUILTINS EVALUATOR
         The calculator offers each function export as its calc= attribute
         says (a builtin that calls the C++ wrapper, or an operator).
     check.py bench EXPORTS CASES
         The benchmark table measures every function export, in the
         registry's order.
+    check.py cr-bench EXPORTS CASES
+        decima_cr's benchmark family measures every function export; rows
+        of functions not exported stand under their export's macro.
 
 Prints the problems and exits with 1 when there are any.
 """
@@ -39,11 +44,17 @@ def main():
     p = sub.add_parser("cxx")
     p.add_argument("exports")
     p.add_argument("headers", nargs="+")
+    p = sub.add_parser("cxx-twins")
+    p.add_argument("exports")
+    p.add_argument("headers", nargs="+")
     p = sub.add_parser("calc")
     p.add_argument("exports")
     p.add_argument("builtins")
     p.add_argument("evaluator")
     p = sub.add_parser("bench")
+    p.add_argument("exports")
+    p.add_argument("cases")
+    p = sub.add_parser("cr-bench")
     p.add_argument("exports")
     p.add_argument("cases")
     args = parser.parse_args()
@@ -58,12 +69,18 @@ def main():
     elif args.place == "cxx":
         where = "the C++ layer"
         problems = checks.check_cxx(entries, [read(h) for h in args.headers])
+    elif args.place == "cxx-twins":
+        where = "the C++ layer"
+        problems = checks.check_cxx_twins(entries, [read(h) for h in args.headers])
     elif args.place == "calc":
         where = registry.display(args.builtins)
         problems = checks.check_calc(entries, read(args.builtins), read(args.evaluator))
-    else:
+    elif args.place == "bench":
         where = registry.display(args.cases)
         problems = checks.check_bench(entries, read(args.cases))
+    else:
+        where = registry.display(args.cases)
+        problems = checks.check_cr_bench(entries, read(args.cases))
 
     source = registry.display(args.exports)
     for problem in problems:

@@ -139,6 +139,19 @@ def check_cxx(entries, texts):
     return problems
 
 
+def check_cxx_twins(entries, texts):
+    """Each function export of decima_cr (its export file's entries) is
+    called by a function of the C++ layer (texts: its headers): a twin that
+    decima_cr gains is one row of the layer's table of twins."""
+    bodies = [b for t in texts for b in function_bodies(t)]
+    problems = []
+    for e in registry.functions(entries):
+        if not any(_calls(b, e.name) for _, b in bodies):
+            problems.append(f"{e.name}: no function of the C++ layer calls it (a row of detail/twins.hpp, "
+                            "or a cr:: function)")
+    return problems
+
+
 def calculator_builtins(text):
     """{builtin name: name of the function that implements it} from the
     calculator's table of functions."""
@@ -218,4 +231,52 @@ def check_bench(entries, text):
     in_order = [n for n in measured if n in names]
     if not missing and in_order != wanted:
         problems.append("the cases are not in the order of the registry")
+    return problems
+
+
+def cr_bench_cases(text):
+    """[(case name, export measured, the export whose macro guards the row
+    or None, text of the case)] in the order of the table kCrCases."""
+    code = strip_comments(text)
+    start = code.find("kCrCases[]")
+    if start < 0:
+        return []
+    code = code[start:_matching_brace(code, code.index("{", start)) + 1]
+    cases = []
+    guard = None
+    for line in code.splitlines():
+        opened = re.match(r"\s*#\s*ifdef\s+DECIMA_BENCH_HAS_(\w+)", line)
+        if opened:
+            guard = opened.group(1)
+            continue
+        if re.match(r"\s*#\s*endif", line):
+            guard = None
+            continue
+        head = re.match(r'\s*\{\s*"(\w+)",\s*"(\w+)",', line)
+        if head:
+            cases.append([head.group(1), head.group(2), guard, line[head.end():]])
+        elif cases:
+            cases[-1][3] += "\n" + line
+    return [tuple(c) for c in cases]
+
+
+def check_cr_bench(entries, text):
+    """decima_cr's benchmark family measures every function export; a row of
+    a function that the library does not export (yet) stands under that
+    function's macro (DECIMA_BENCH_HAS_name), and every row calls the
+    function it names."""
+    problems = []
+    names = {e.name for e in registry.functions(entries)}
+    measured = set()
+    for case, function, guard, rest in cr_bench_cases(text):
+        if guard is not None and guard != function:
+            problems.append(f"case {case} measures {function} under the macro of {guard}")
+        elif function not in names and guard is None:
+            problems.append(f"case {case} measures {function}, which is not registered, and stands under no macro")
+        if not _calls(rest, function):
+            problems.append(f"case {case} names {function} but does not call it")
+        measured.add(function)
+    missing = [e.name for e in registry.functions(entries) if e.name not in measured]
+    if missing:
+        problems.append(f"no benchmark case for {', '.join(missing)}")
     return problems

@@ -2,7 +2,9 @@
 # Builds the 32-bit Windows DLL and driver with the mingw-i686 preset and
 # checks them under Wine:
 #   1. decima.dll exports exactly the entries of lib/exports, each under its
-#      ordinal, and imports from the system DLLs only;
+#      ordinal, and imports from the system DLLs only; decima_cr.dll exports
+#      exactly the names of cr/exports and imports from the system DLLs and
+#      decima.dll at most;
 #   2. decprobe.exe imports its twenty entries of decima.dll by ordinal;
 #   3. decprobe.exe, beside decima.dll, prints the same three lines as the
 #      Linux driver, nothing on stderr, and exits with 0;
@@ -71,6 +73,11 @@ echo "$dll"
 
 step "export table of decima.dll"
 python3 "$check_pe" dll lib/exports "$dll" || fail "decima.dll exports"
+
+step "export table of decima_cr.dll"
+cr_dll=$build_dir/lib/decima_cr.dll
+[ -f "$cr_dll" ] || fail "no $cr_dll"
+python3 "$check_pe" dll-names cr/exports "$cr_dll" decima.dll || fail "decima_cr.dll exports"
 
 if [ ! -f "$exe" ]; then
   echo "decprobe.exe is not built (driver/ has no program yet): its checks are left out"

@@ -8,6 +8,11 @@ them, against lib/exports.
       name; functions point into the code section, data records outside it.
       It imports from the system DLLs KERNEL32 and msvcrt only.
 
+  check_pe.py dll-names EXPORTS DLL [DLL...]
+      The DLL exports exactly the names of EXPORTS (undecorated, ordinals
+      free), functions in the code section; it imports from the system DLLs
+      and the DLLs named after it only.
+
   check_pe.py exe EXPORTS EXE COUNT
       EXE imports COUNT entries of decima.dll, every one by ordinal (no name
       in its import table) and every ordinal one of EXPORTS; apart from
@@ -30,7 +35,7 @@ LIBRARY_DLL = "decima.dll"
 
 
 def read_exports(path):
-    """lib/exports as {ordinal: (name, kind)}."""
+    """An export list (lib/exports, cr/exports) as {ordinal: (name, kind)}."""
     try:
         return {e.ordinal: (e.name, e.kind) for e in registry.read(path)}
     except registry.RegistryError as e:
@@ -75,11 +80,8 @@ def sections(path):
     return found
 
 
-def check_dll(exports_path, dll):
-    expected = read_exports(exports_path)
-    headers = objdump("-p", dll)
-    problems = []
-
+def export_table(headers, problems):
+    """(image base, {ordinal: RVA}, {name: ordinal}) of objdump -p's output."""
     image_base = int(re.search(r"^ImageBase\s+([0-9a-f]+)", headers, re.M).group(1), 16)
     base = int(re.search(r"Export Address Table -- Ordinal Base (\d+)", headers).group(1))
     # Export Address Table: "[   0] +base[   1] 3440 Export RVA"
@@ -92,6 +94,14 @@ def check_dll(exports_path, dll):
         if name in names:
             problems.append(f"name {name} exported twice")
         names[name] = int(index) + base
+    return image_base, addresses, names
+
+
+def check_dll(exports_path, dll):
+    expected = read_exports(exports_path)
+    headers = objdump("-p", dll)
+    problems = []
+    image_base, addresses, names = export_table(headers, problems)
 
     if set(addresses) != set(expected):
         problems.append(
@@ -118,6 +128,26 @@ def check_dll(exports_path, dll):
     if foreign:
         problems.append(f"the DLL imports from more than the system DLLs: {foreign}")
     return problems, f"{len(addresses)} exports checked, by ordinal and name"
+
+
+def check_dll_names(exports_path, dll, allowed):
+    expected = {name: kind for name, kind in read_exports(exports_path).values()}
+    headers = objdump("-p", dll)
+    problems = []
+    image_base, addresses, names = export_table(headers, problems)
+    if set(names) != set(expected):
+        problems.append(f"export names differ: missing {sorted(set(expected) - set(names))}, "
+                        f"extra {sorted(set(names) - set(expected))}")
+    code = [(lo, hi) for _, lo, hi, is_code in sections(dll) if is_code]
+    for name, ordinal in names.items():
+        if name in expected and ordinal in addresses:
+            vma = image_base + addresses[ordinal]
+            if any(lo <= vma < hi for lo, hi in code) != (expected[name] == "func"):
+                problems.append(f"{name} is {expected[name]} but its address says otherwise")
+    foreign = sorted(set(imports_by_dll(headers)) - SYSTEM_DLLS - {d.lower() for d in allowed})
+    if foreign:
+        problems.append(f"the DLL imports from more than the system DLLs and {allowed}: {foreign}")
+    return problems, f"{len(names)} exports checked, by name"
 
 
 def check_exe(exports_path, exe, count):
@@ -147,6 +177,8 @@ def main():
     mode = sys.argv[1] if len(sys.argv) > 1 else ""
     if mode == "dll" and len(sys.argv) == 4:
         problems, summary = check_dll(sys.argv[2], sys.argv[3])
+    elif mode == "dll-names" and len(sys.argv) >= 4:
+        problems, summary = check_dll_names(sys.argv[2], sys.argv[3], sys.argv[4:])
     elif mode == "exe" and len(sys.argv) == 5:
         problems, summary = check_exe(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     else:

@@ -28,9 +28,12 @@ std::string hex(const bcdnum& r) {
 bool same(const bcdnum& a, const bcdnum& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The record of (-1)^negative * 0.digits * 10^exponent10 written plainly:
-// strip leading zeros, round the 59th digit half away from zero, check the
-// range. Returns the error or errc{}.
-std::errc reference_value(bool negative, std::string digits, long long exponent10, bcdnum& out) {
+// strip leading zeros, round the 59th digit half away from zero (or to
+// nearest, ties to even, with decima_cr's range rule below 1E-9999: from
+// 0.5E-9999 up the value is 1E-9999), check the range. Returns the error or
+// errc{}.
+std::errc reference_value(bool negative, std::string digits, long long exponent10, bool ties_to_even,
+                          bcdnum& out) {
     const std::size_t lead = digits.find_first_not_of('0');
     if (lead == std::string::npos) {
         out = bcdnum{};
@@ -39,8 +42,14 @@ std::errc reference_value(bool negative, std::string digits, long long exponent1
     digits.erase(0, lead);
     // value = 0.00..0d1d2... * 10^exponent10 (lead zeros) = d1.d2... * 10^(exponent10 - lead - 1)
     long long e = exponent10 - static_cast<long long>(lead) - 1;
+    if (ties_to_even && e == -10000 && digits[0] >= '5') {
+        digits = "1";
+        e = -9999;
+    }
     if (digits.size() > 58) {
-        const bool up = digits[58] >= '5';
+        const bool rest = digits.find_first_not_of('0', 59) != std::string::npos;
+        const bool odd = (digits[57] - '0') % 2 == 1;
+        const bool up = ties_to_even ? digits[58] > '5' || (digits[58] == '5' && (rest || odd)) : digits[58] >= '5';
         digits.resize(58);
         if (up) {
             std::size_t i = 58;
@@ -77,7 +86,7 @@ struct Reference {
 // The grammar read character by character into a digit string, the position
 // of the point and the exponent, all kept whole (the exponent saturates at a
 // magnitude no text of this size can bring back into range).
-Reference reference_parse(std::string_view s) {
+Reference reference_parse(std::string_view s, bool ties_to_even) {
     Reference ref;
     std::size_t i = 0;
     bool negative = false;
@@ -108,7 +117,7 @@ Reference reference_parse(std::string_view s) {
         }
     }
     ref.consumed = i;
-    ref.ec = reference_value(negative, digits, integer_digits + exponent, ref.value);
+    ref.ec = reference_value(negative, digits, integer_digits + exponent, ties_to_even, ref.value);
     return ref;
 }
 
@@ -147,15 +156,18 @@ Result parse_copy(const char* data, std::size_t size, const bcdnum& before) {
 
 }  // namespace
 
-std::string check_from_chars(const uint8_t* data, size_t size) {
-    const char* text = reinterpret_cast<const char*>(data);
+namespace {
+
+std::string check_in_mode(const char* text, size_t size, decima::rounding mode) {
+    const decima::rounding_scope scope{mode};
     const std::string shown(text, size < 80 ? size : 80);
-    const std::string what = "from_chars(\"" + shown + (size > 80 ? "...\")" : "\")");
+    const std::string what = std::string(mode == decima::rounding::library ? "library " : "") + "from_chars(\"" +
+                             shown + (size > 80 ? "...\")" : "\")");
     const bcdnum sentinel{BCD_OVF | BCD_ERR | 0x01, {0xAB, 0xCD}, {0x12, 0x34, 0x56}};
 
     const Result r = parse_copy(text, size, sentinel);
     if (!r.inside) return what + ": ptr outside the text";
-    const Reference ref = reference_parse(std::string_view(text, size));
+    const Reference ref = reference_parse(std::string_view(text, size), mode != decima::rounding::library);
     if (r.ec != ref.ec) return what + ": error " + std::to_string(static_cast<int>(r.ec)) + ", reference " +
                                std::to_string(static_cast<int>(ref.ec));
     if (r.consumed != ref.consumed) {
@@ -199,6 +211,15 @@ std::string check_from_chars(const uint8_t* data, size_t size) {
         }
     }
     return {};
+}
+
+}  // namespace
+
+std::string check_from_chars(const uint8_t* data, size_t size) {
+    const char* text = reinterpret_cast<const char*>(data);
+    std::string problem = check_in_mode(text, size, decima::rounding::nearest_even);
+    if (problem.empty()) problem = check_in_mode(text, size, decima::rounding::library);
+    return problem;
 }
 
 }  // namespace decima_cxx_fuzz

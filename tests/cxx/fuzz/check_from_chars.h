@@ -11,8 +11,10 @@
 
 namespace decima_cxx_fuzz {
 
-// decima::from_chars on the bytes as text: it reads nothing outside them,
-// consumes what a slow reference parser consumes and gives the value it gives
+// decima::from_chars on the bytes as text, in the default mode (to nearest,
+// ties to even) and under rounding::library (halves away from zero): it
+// reads nothing outside them, consumes what a slow reference parser
+// consumes and gives the value it gives
 // (or the same error), leaves its output alone on failure, gives a
 // well-formed record, and what it gives prints and reads back to the same
 // bytes.

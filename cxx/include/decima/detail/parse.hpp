@@ -15,6 +15,7 @@ struct ParseResult {
     std::errc ec;     // {}, invalid_argument or result_out_of_range
     bcdnum value;     // the number when ec is {}
     bool tiny;        // out of range below 1E-9999 (rather than above the largest)
+    bool rounded = false;  // digits that are not all zero were dropped
 };
 
 // Reads the longest prefix of [first, last) that is a number: an optional
@@ -22,13 +23,14 @@ struct ParseResult {
 // digit, and an optional exponent ('e' or 'E', an optional sign, digits; it
 // belongs to the number only when at least one digit follows). Reads no
 // character outside [first, last) and allocates nothing.
-// More than 58 significant digits are rounded to 58, halves away from zero;
-// a carry past the leading digit raises the exponent. Every zero gives 32 zero
+// More than 58 significant digits are rounded to 58 to nearest, ties away
+// from zero or (ties_to_even) to the even digit; a carry past the leading
+// digit raises the exponent. Every zero gives 32 zero
 // bytes whatever its sign and exponent. After rounding, a magnitude above
 // 9.99...9E+9999 or a non-zero one below 1E-9999 is result_out_of_range, with
 // ptr past the number. An exponent text of any length is read: its value
 // saturates far outside the range, where it can no longer come back in.
-constexpr ParseResult parse_number(const char* first, const char* last) {
+constexpr ParseResult parse_number(const char* first, const char* last, bool ties_to_even = false) {
     // Large enough to hold any exponent that matters, small enough that the
     // exponent and a digit count of any text add up without overflow.
     constexpr std::int64_t kSaturated = std::int64_t{1} << 60;
@@ -43,7 +45,8 @@ constexpr ParseResult parse_number(const char* first, const char* last) {
 
     char digits[kDigits] = {};
     int kept = 0;              // significant digits kept (at most 58)
-    bool round_up = false;     // the 59th significant digit is 5 or more
+    char rounding_digit = '0';  // the 59th significant digit
+    bool sticky = false;       // a non-zero digit after the 59th
     bool any_digit = false;
     bool significant = false;  // a non-zero digit has been seen
     // Decimal exponent of the first significant digit, before the exponent
@@ -59,8 +62,10 @@ constexpr ParseResult parse_number(const char* first, const char* last) {
         if (kept < kDigits) {
             digits[kept++] = c;
         } else if (kept == kDigits) {
-            round_up = c >= '5';
-            ++kept;  // later digits cannot change a half-away rounding
+            rounding_digit = c;
+            ++kept;
+        } else if (c != '0') {
+            sticky = true;
         }
         return true;
     };
@@ -101,6 +106,11 @@ constexpr ParseResult parse_number(const char* first, const char* last) {
     if (!significant) return {p, std::errc{}, bcdnum{}, false};
 
     std::int64_t exponent = lead_exponent + exponent_part;
+    const bool dropped = kept > kDigits && (rounding_digit != '0' || sticky);
+    const bool odd = kept > kDigits && (digits[kDigits - 1] - '0') % 2 == 1;
+    const bool round_up = ties_to_even
+                              ? rounding_digit > '5' || (rounding_digit == '5' && (sticky || odd))
+                              : rounding_digit >= '5';
     if (round_up) {
         int i = kDigits - 1;
         while (i >= 0 && digits[i] == '9') digits[i--] = '0';
@@ -116,7 +126,7 @@ constexpr ParseResult parse_number(const char* first, const char* last) {
     if (exponent > kMaxExponent || exponent < -kMaxExponent) {
         return {p, std::errc::result_out_of_range, bcdnum{}, exponent < 0};
     }
-    return {p, std::errc{}, encode(negative, static_cast<int>(exponent), digits, kept), false};
+    return {p, std::errc{}, encode(negative, static_cast<int>(exponent), digits, kept), false, dropped};
 }
 
 }  // namespace decima::detail
