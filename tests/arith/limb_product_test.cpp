@@ -52,9 +52,9 @@ bool check(const typename L::limb* a, const typename L::limb* b) {
     const std::vector<u128> want = long_product<L>(a, b);
     typename L::limb full[2 * n], top[2 * n];
     LimbProduct<L>::full(a, b, full);
-    for (int k = 0; k < 2 * n; ++k) EXPECT_EQ(static_cast<uint64_t>(full[k]), static_cast<uint64_t>(want[k])) << k;
+    for (int k = 0; k < 2 * n; ++k) EXPECT_EQ(static_cast<uint64_t>(full[k]), static_cast<uint64_t>(want[static_cast<std::size_t>(k)])) << k;
     if (!LimbProduct<L>::top_half(a, b, top)) return false;
-    for (int k = 0; k < n; ++k) EXPECT_EQ(static_cast<uint64_t>(top[k]), static_cast<uint64_t>(want[k])) << k;
+    for (int k = 0; k < n; ++k) EXPECT_EQ(static_cast<uint64_t>(top[k]), static_cast<uint64_t>(want[static_cast<std::size_t>(k)])) << k;
     return true;
 }
 
