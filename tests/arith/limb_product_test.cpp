@@ -15,18 +15,21 @@ using namespace decima::internal;
 
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+// The limb type's own double-width type: wide enough for the long product
+// (and present where the limb type is, on every target).
+template <class L>
+using Wide = typename L::wide;
 
 // a b in 2N limbs of base `base`, most significant first, one limb product
 // at a time.
 template <class L>
-std::vector<u128> long_product(const typename L::limb* a, const typename L::limb* b) {
+std::vector<Wide<L>> long_product(const typename L::limb* a, const typename L::limb* b) {
     constexpr int n = L::kCount;
-    std::vector<u128> p(2 * n, 0);
+    std::vector<Wide<L>> p(2 * n, 0);
     for (int i = n - 1; i >= 0; --i) {
-        u128 carry = 0;
+        Wide<L> carry = 0;
         for (int j = n - 1; j >= 0; --j) {
-            const u128 t = p[static_cast<size_t>(i + j + 1)] + u128{a[i]} * b[j] + carry;
+            const Wide<L> t = p[static_cast<size_t>(i + j + 1)] + Wide<L>{a[i]} * b[j] + carry;
             p[static_cast<size_t>(i + j + 1)] = t % L::kBase;
             carry = t / L::kBase;
         }
@@ -49,7 +52,7 @@ TYPED_TEST_SUITE(LimbProductTest, LimbTypes);
 template <class L>
 bool check(const typename L::limb* a, const typename L::limb* b) {
     constexpr int n = L::kCount;
-    const std::vector<u128> want = long_product<L>(a, b);
+    const std::vector<Wide<L>> want = long_product<L>(a, b);
     typename L::limb full[2 * n], top[2 * n];
     LimbProduct<L>::full(a, b, full);
     for (int k = 0; k < 2 * n; ++k) EXPECT_EQ(static_cast<uint64_t>(full[k]), static_cast<uint64_t>(want[static_cast<std::size_t>(k)])) << k;
@@ -110,11 +113,11 @@ TYPED_TEST(LimbProductTest, CarryEstimateAtTheMargin) {
             if (a[n - 1] % 2 == 0) --a[n - 1];
             if (a[n - 1] % 5 == 0) a[n - 1] -= 2;
             b[0] = 0;
-            const u128 k = LimbProduct<L>::column(a, b, n) + LimbProduct<L>::column(a, b, n + 1) / base;
+            const Wide<L> k = LimbProduct<L>::column(a, b, n) + LimbProduct<L>::column(a, b, n + 1) / base;
             const uint64_t target = base - 1 - static_cast<uint64_t>(offset);
-            b[0] = static_cast<limb>(u128{(target + base - static_cast<uint64_t>(k % base)) % base} *
+            b[0] = static_cast<limb>(Wide<L>{(target + base - static_cast<uint64_t>(k % base)) % base} *
                                      inverse_mod(a[n - 1], base) % base);
-            const u128 e = LimbProduct<L>::column(a, b, n) + LimbProduct<L>::column(a, b, n + 1) / base;
+            const Wide<L> e = LimbProduct<L>::column(a, b, n) + LimbProduct<L>::column(a, b, n + 1) / base;
             ASSERT_EQ(static_cast<uint64_t>(e % base), target);
             // The kernel's estimate may stand one below E (a split one base
             // short): refused below the margin less one, given from it on.
