@@ -41,7 +41,8 @@
 //                       SSE2, two) at a time.
 //   kernel_limbs.h      Limbs8 / Limbs16: a 64-digit number in binary limbs
 //                       of 8 or 16 digits, most significant first, for the
-//                       multiplication, division and square-root kernels.
+//                       multiplication, division and square-root kernels;
+//                       LimbProduct, their full product and its top half.
 //   binary_words.h      BinaryWords: a 256-bit binary number (a fraction of
 //                       2^256, or an integer) and its truncated products.
 #ifndef DECIMA_ARITH_ARITH_H

@@ -14,7 +14,11 @@
 //   DECIMA_HAVE_SSE2               two packed words converted at once in SSE2
 //                                  registers (else a word at a time);
 //   DECIMA_HAVE_WORD_BUILTINS      the count-leading-zeros and byte-swap
-//                                  instructions (else shifts and masks).
+//                                  instructions (else shifts and masks);
+//   DECIMA_HAVE_WIDE_DIVIDE        the 128-by-64-bit division of x86-64,
+//                                  for a reciprocal made once and used for
+//                                  many quotients (else each quotient by a
+//                                  division).
 #ifndef DECIMA_ARITH_CONFIG_H
 #define DECIMA_ARITH_CONFIG_H
 
@@ -30,6 +34,9 @@
 #endif
 #if defined(__GNUC__)
 #define DECIMA_HAVE_WORD_BUILTINS 1
+#endif
+#if defined(__SIZEOF_INT128__) && defined(__x86_64__) && defined(__GNUC__)
+#define DECIMA_HAVE_WIDE_DIVIDE 1
 #endif
 #endif
 

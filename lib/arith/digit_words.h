@@ -3,9 +3,10 @@
 // and of the digit loops.
 //
 // A packed word holds its most significant digit in its top nibble. The
-// conversions work on all digits of a word at once (a few multiplications
-// and masks instead of one step per digit); with SSE2 (DECIMA_HAVE_SSE2)
-// the four-word forms take two words through each step together.
+// conversions to values work on all digits of a word at once (a few
+// multiplications and masks instead of one step per digit), those to
+// digits four digits at a time from a table; with SSE2 (DECIMA_HAVE_SSE2)
+// the four-word forms of halves take two words through each step together.
 #ifndef DECIMA_ARITH_DIGIT_WORDS_H
 #define DECIMA_ARITH_DIGIT_WORDS_H
 
@@ -50,28 +51,38 @@ constexpr uint64_t bcd16_value(uint64_t x) {
 // (below 10^16): what a digit loop takes of a mantissa of any bits.
 constexpr uint64_t decimal_value(uint64_t x) { return bcd16_value(packed::clamped_word(x)); }
 
-// The eight packed digits of v < 10^8. The halves v / 10^4 and v % 10^4
-// go to the two 32-bit lanes of one word (adding (2^32 - 10^4) h moves the
-// high half up), each lane is split by 100 the same way (n * 10486 >> 20 =
-// n / 100 for n < 10^4), then each 16-bit group by 10 (n * 103 >> 10 =
-// n / 10 for n < 100, and 6 q turns 10 q + r into the nibbles q, r). No
-// product reaches the next lane, so all groups are split at once.
-constexpr uint32_t bcd8_digits(uint32_t v) {
-    const uint64_t hi = v / 10000;
-    uint64_t y = v + hi * (0x100000000u - 10000);
-    uint64_t q = ((y * 10486) >> 20) & 0x0000007F0000007Fu;
-    y += q * (0x10000u - 100);  // four 16-bit groups below 100
-    q = ((y * 103) >> 10) & 0x000F000F000F000Fu;
-    y += q * 6;  // two digits in the low byte of each group
-    y = (y | y >> 8) & 0x0000FFFF0000FFFFu;
-    return static_cast<uint32_t>(y | y >> 16);
+// The packed digits of every n below 10^4, four nibbles to an entry: a
+// table of 20 000 bytes, made at compile time.
+struct FourDigitTable {
+    uint16_t of[10000];
+};
+
+constexpr FourDigitTable make_four_digit_table() {
+    FourDigitTable t{};
+    for (int n = 0; n < 10000; ++n) {
+        t.of[n] = static_cast<uint16_t>((n / 1000) << 12 | (n / 100 % 10) << 8 | (n / 10 % 10) << 4 | n % 10);
+    }
+    return t;
 }
 
-// The sixteen packed digits of v < 10^16.
+inline constexpr FourDigitTable kFourDigits = make_four_digit_table();
+
+// The eight packed digits of v < 10^8: a division by 10^4 and two loads
+// from the table, a shorter chain than splitting the digits by
+// multiplications (what the SSE2 form below does, two words at a time).
+constexpr uint32_t bcd8_digits(uint32_t v) {
+    const uint32_t hi = v / 10000;
+    return static_cast<uint32_t>(kFourDigits.of[hi]) << 16 | kFourDigits.of[v - hi * 10000];
+}
+
+// The sixteen packed digits of v < 10^16: its four groups of four digits
+// from three divisions that do not wait for one another, each group from
+// the table.
 constexpr uint64_t bcd16_digits(uint64_t v) {
-    const uint64_t hi = v / 100000000;
-    return static_cast<uint64_t>(bcd8_digits(static_cast<uint32_t>(hi))) << 32 |
-           bcd8_digits(static_cast<uint32_t>(v - hi * 100000000));
+    const uint64_t above4 = v / 10000, above8 = v / 100000000, above12 = v / 1000000000000;
+    const uint64_t g1 = above8 - above12 * 10000, g2 = above4 - above8 * 10000, g3 = v - above4 * 10000;
+    return static_cast<uint64_t>(kFourDigits.of[above12]) << 48 | static_cast<uint64_t>(kFourDigits.of[g1]) << 32 |
+           static_cast<uint64_t>(kFourDigits.of[g2]) << 16 | kFourDigits.of[g3];
 }
 
 // --- All four words at once ------------------------------------------------
@@ -188,16 +199,9 @@ inline PackedDigits words_of_half_values(const uint64_t* y) { return words_of_ha
 
 #endif
 
-// v[i] below 10^16: each split into its halves first.
-inline PackedDigits words_of_values(const uint64_t* v) {
-#ifdef DECIMA_HAVE_SSE2
-    uint64_t y[4];
-    for (int i = 0; i < 4; ++i) y[i] = v[i] + v[i] / 100000000 * (0x100000000u - 100000000);
-    return words_of_half_values(y);
-#else
-    return words_of_values_plain(v);
-#endif
-}
+// v[i] below 10^16. A word at a time: the table's chain is shorter than
+// splitting each value into halves for the SSE2 form.
+inline PackedDigits words_of_values(const uint64_t* v) { return words_of_values_plain(v); }
 
 DECIMA_INTERNAL_END
 

@@ -38,6 +38,13 @@ struct Limbs8 {
         low = static_cast<limb>(x - q * kBase);
         return q;
     }
+    // x = q base + low with q floor(x / base) or one less (here always the
+    // first), low below two bases.
+    static constexpr wide split_near(wide x, uint64_t& low) {
+        const wide q = x / kBase;
+        low = x - q * kBase;
+        return q;
+    }
 
     // The 64 digits of d as limbs: d times 10^6 for a mantissa.
     static void load(const PackedDigits& d, limb* out) {
@@ -68,21 +75,28 @@ struct Limbs16 {
 
     static constexpr wide product(limb a, limb b) { return static_cast<wide>(a) * b; }
 
-    // x / base for x < 2^112, leaving x % base in low. With t = x >> 52 and
-    // m = floor(2^116 / base), q = t * m >> 64 is the quotient or one less:
-    // x / base - t * m / 2^64 < 2^52 / base + t / 2^64 < 0.46 + 0.07. The
-    // remainder is then below two bases, so its low 64 bits are all of it.
-    static constexpr uint64_t split(wide x, limb& low) {
+    // x = q base + low for x < 2^112 with q = floor(x / base) or one less,
+    // and low below two bases accordingly. With t = x >> 52 and m =
+    // floor(2^116 / base), q = t * m >> 64: x / base - t * m / 2^64 <
+    // 2^52 / base + t / 2^64 < 0.46 + 0.07. The remainder is then below two
+    // bases, so its low 64 bits are all of it.
+    static constexpr uint64_t split_near(wide x, uint64_t& low) {
         constexpr uint64_t m = static_cast<uint64_t>((static_cast<wide>(1) << 116) / kBase);
         const uint64_t t = static_cast<uint64_t>(x >> 52);
-        uint64_t q = static_cast<uint64_t>((static_cast<wide>(t) * m) >> 64);
-        uint64_t r = static_cast<uint64_t>(x) - q * kBase;
-        if (r >= kBase) {
-            r -= kBase;
-            ++q;
-        }
-        low = r;
+        const uint64_t q = static_cast<uint64_t>((static_cast<wide>(t) * m) >> 64);
+        low = static_cast<uint64_t>(x) - q * kBase;
         return q;
+    }
+
+    // x / base for x < 2^112, leaving x % base in low: split_near, then the
+    // correction by a mask, not a branch (it is taken about half the time,
+    // at random).
+    static constexpr uint64_t split(wide x, limb& low) {
+        uint64_t r;
+        const uint64_t q = split_near(x, r);
+        const uint64_t over = r >= kBase ? 1 : 0;
+        low = r - ((0 - over) & kBase);
+        return q + over;
     }
 
     static void load(const PackedDigits& d, limb* out) { values(d, out); }
@@ -102,6 +116,104 @@ template <class L>
 constexpr typename L::limb limb_power(int k) {
     return static_cast<typename L::limb>(limb_arith::power_of_ten(k));
 }
+
+// Products of two numbers of L::kCount limbs each (most significant limb
+// first, every limb below 1.7 bases: the values of any nibbles), the full
+// product in 2N limbs or its top N limbs alone. Column k of the product
+// (1 <= k < 2N) sums the products a[i] b[k - 1 - i]; limb k takes its low
+// part and limb 0 the carry out of column 1.
+template <class L>
+struct LimbProduct {
+    using limb = typename L::limb;
+    using wide = typename L::wide;
+    static constexpr int N = L::kCount;
+    static constexpr limb kBase = L::kBase;
+
+    DECIMA_ALWAYS_INLINE static wide column(const limb* a, const limb* b, int k) {
+        wide sum = 0;
+#pragma GCC unroll 8
+        for (int i = 0; i < N; ++i) {
+            const int j = k - 1 - i;
+            if (j >= 0 && j < N) sum += L::product(a[i], b[j]);
+        }
+        return sum;
+    }
+
+    // p = a b in 2N limbs: each column summed with the carry from the one
+    // below, then split.
+    static void full(const limb* a, const limb* b, limb* p) {
+        uint64_t carry = 0;
+#pragma GCC unroll 16
+        for (int k = 2 * N - 1; k >= 1; --k) carry = L::split(column(a, b, k) + carry, p[k]);
+        p[0] = static_cast<limb>(carry);
+    }
+
+    // The top half without the bottom half: what limbs N .. 2N - 1 send
+    // limb N - 1, the carry floor(sum over k >= N of column_k base^(N - 1 -
+    // k)), is floor(E / base) for E = column_N + floor(column_(N+1) /
+    // base) - f (f = 0 or 1, where split_near takes one base too few),
+    // unless E lies within kCarryMargin of the next multiple of the base. E
+    // falls short of the sum's numerator by f, the fraction the floor drops
+    // (below 1), column N + 2 over base^2 (N - 2 products, each below 3
+    // base^2 for limbs below 1.7 bases) and the columns after it (below 1
+    // together).
+    static constexpr limb kCarryMargin = 3 * (N - 2) + 4;
+
+    // p[0..N-1] = the top N limbs of a b, or false where the carry into
+    // limb N - 1 is not settled (about once in 10^15 products for limbs of
+    // 16 digits, twice in 10^7 for limbs of 8).
+    //
+    // The columns are split independently, so that no split waits for the
+    // carry of another: column k = q_k base + r_k, q_N taking the carry
+    // from below. Then t_k = r_k + q_(k+1) (r_k below 2 bases, q_k below
+    // 3 N + 1) is split by a division of a word, t_k = h_k base + u_k, and
+    // limb k is u_k + h_(k+1): below base + 3 N + 3, a limb that reaches
+    // the base (about as rare) carrying into the limbs above it.
+    DECIMA_ALWAYS_INLINE static bool top_half(const limb* a, const limb* b, limb* p) {
+        // The columns are split by split_near: its quotients and remainders
+        // (below two bases) stand for the columns as exactly as split's.
+        uint64_t q[N + 1];
+        uint64_t r[N];
+        {
+            // E = q base + e with e = r + floor(column_(N+1) / base) - f,
+            // below 3 N - 1 bases: both columns split at once.
+            uint64_t r_n, ignored;
+            const uint64_t q_n = L::split_near(column(a, b, N), r_n);
+            const uint64_t e = r_n + L::split_near(column(a, b, N + 1), ignored);
+            const uint64_t e_high = e / kBase;
+            if (e - e_high * kBase >= kBase - kCarryMargin) return false;
+            q[N] = q_n + e_high;
+        }
+#pragma GCC unroll 8
+        for (int k = N - 1; k >= 1; --k) q[k] = L::split_near(column(a, b, k), r[k]);
+        uint64_t h[N + 1];
+        uint64_t u[N];
+        h[N] = 0;
+#pragma GCC unroll 8
+        for (int k = N - 1; k >= 1; --k) {
+            const uint64_t t = r[k] + q[k + 1];
+            h[k] = t / kBase;
+            u[k] = t - h[k] * kBase;
+        }
+        uint64_t over = 0;
+#pragma GCC unroll 8
+        for (int k = N - 1; k >= 1; --k) {
+            const uint64_t v = u[k] + h[k + 1];
+            over |= v >= kBase ? 1 : 0;
+            p[k] = static_cast<limb>(v);
+        }
+        p[0] = static_cast<limb>(q[1] + h[1]);
+        if (over != 0) {
+            for (int k = N - 1; k >= 1; --k) {
+                if (p[k] >= kBase) {
+                    p[k] = static_cast<limb>(p[k] - kBase);
+                    ++p[k - 1];
+                }
+            }
+        }
+        return true;
+    }
+};
 
 DECIMA_INTERNAL_END
 

@@ -96,20 +96,27 @@ constexpr Split split(uint64_t x, int r) {
     return {high, x - high * kPowers.of[r]};
 }
 
+// The carries and borrows below are formed as masks, not branches: they
+// go either way at random, and a branch on them is mispredicted about as
+// often as it is taken.
+
+// All ones when `bit` (0 or 1) is 1, else zero.
+constexpr uint64_t mask_of(uint64_t bit) { return 0 - bit; }
+
 // a + b + carry (a, b below 10^18, carry 0 or 1) as a limb and a carry.
 constexpr uint64_t add_limb(uint64_t& a, uint64_t b, uint64_t carry) {
     const uint64_t s = a + b + carry;
-    const bool out = s >= kLimbBase;
-    a = out ? s - kLimbBase : s;
-    return out ? 1 : 0;
+    const uint64_t out = s >= kLimbBase ? 1 : 0;
+    a = s - (mask_of(out) & kLimbBase);
+    return out;
 }
 
 // a - b - borrow as a limb and a borrow.
 constexpr uint64_t sub_limb(uint64_t& a, uint64_t b, uint64_t borrow) {
     const uint64_t t = b + borrow;
-    const bool out = a < t;
-    a = out ? a - t + kLimbBase : a - t;
-    return out ? 1 : 0;
+    const uint64_t out = a < t ? 1 : 0;
+    a = a - t + (mask_of(out) & kLimbBase);
+    return out;
 }
 
 // floor(v / 10^r) mod 10^w of the value v = low + high 10^18 of two limbs

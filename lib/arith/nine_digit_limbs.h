@@ -93,10 +93,9 @@ template <int N, int M>
 constexpr void add(Limbs<N>& a, const Limbs<M>& b) {
     uint32_t carry = 0;
     for (int i = 0; i < N; ++i) {
-        uint32_t s = a.l[i] + (i < M ? b.l[i] : 0u) + carry;
+        const uint32_t s = a.l[i] + (i < M ? b.l[i] : 0u) + carry;
         carry = s >= kBase ? 1u : 0u;
-        if (carry != 0) s -= kBase;
-        a.l[i] = s;
+        a.l[i] = s - ((0u - carry) & kBase);  // a mask: the carry goes either way
     }
 }
 
@@ -108,7 +107,7 @@ constexpr uint32_t sub(Limbs<N>& a, const Limbs<M>& b) {
     for (int i = 0; i < N; ++i) {
         const uint32_t t = (i < M ? b.l[i] : 0u) + borrow;
         borrow = a.l[i] < t ? 1u : 0u;
-        a.l[i] = borrow != 0 ? a.l[i] + kBase - t : a.l[i] - t;
+        a.l[i] = a.l[i] - t + ((0u - borrow) & kBase);
     }
     return borrow;
 }

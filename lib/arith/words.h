@@ -8,10 +8,15 @@
 
 #include <stdint.h>
 
+#include <bit>
+
 #include "arith/config.h"
 
 #ifdef DECIMA_HAVE_CARRY_INTRINSICS
 #include <x86intrin.h>
+#endif
+#ifdef DECIMA_HAVE_SSE2
+#include <emmintrin.h>
 #endif
 
 DECIMA_INTERNAL_BEGIN
@@ -137,6 +142,77 @@ private:
 #endif
     uint64_t top_ = 0;
 };
+
+// A divisor d, 4 < d < 2^63, prepared for the quotients floor(x / d) of
+// many x below 2^62. With DECIMA_HAVE_WIDE_DIVIDE one division of
+// 2^(62 + l) - 1 by d (2^(l-1) < d <= 2^l) makes m = ceil(2^(62 + l) / d),
+// at most 2^63, and a quotient is the high word of x m moved l - 2 places:
+// x m / 2^(62 + l) = x / d + x e / 2^(62 + l) with 0 <= e < 1, and the part
+// after x / d, below 2^-l <= 1 / d, cannot reach the next integer, as the
+// fraction of x / d is at most 1 - 1 / d. Without it a quotient is a
+// division, the same quotient.
+class WordDivisor {
+public:
+    explicit WordDivisor(uint64_t d) : d_(d) {
+#ifdef DECIMA_HAVE_WIDE_DIVIDE
+        const int l = static_cast<int>(std::bit_width(d - 1));
+        shift_ = l - 2;
+        uint64_t high = (uint64_t{1} << (l - 2)) - 1;  // below d: the quotient fits a word
+        uint64_t low = ~uint64_t{0};
+        __asm__("divq %[d]" : "+a"(low), "+d"(high) : [d] "r"(d));
+        m_ = low + 1;
+#endif
+    }
+
+    DECIMA_ALWAYS_INLINE uint64_t quotient(uint64_t x) const {
+#ifdef DECIMA_HAVE_WIDE_DIVIDE
+        return mul_high(x, m_) >> shift_;
+#else
+        return x / d_;
+#endif
+    }
+
+    uint64_t divisor() const { return d_; }
+
+private:
+    uint64_t d_;
+#ifdef DECIMA_HAVE_WIDE_DIVIDE
+    uint64_t m_;
+    int shift_;
+#endif
+};
+
+// floor(sqrt(x)) by Newton's iteration from above: the portable form, a
+// division a step.
+constexpr uint64_t isqrt_newton(uint64_t x) {
+    if (x == 0) return 0;
+    uint64_t g = uint64_t{1} << ((std::bit_width(x) + 1) / 2);  // g * g > x
+    for (;;) {
+        const uint64_t next = (g + x / g) / 2;
+        if (next >= g) return g;
+        g = next;
+    }
+}
+
+// floor(sqrt(x)) for x < 2^54. With SSE2, from the square root of x as a
+// double, then corrected: x as a double is within 2^-53 of x (relative),
+// the rounded square root within 2^-53 of the root of that, so the double
+// is within 1.5 2^-53 sqrt(x) < 2 10^-8 of sqrt(x) < 2^27. Its integer part
+// s is then floor(sqrt(x)) - 1, floor(sqrt(x)) or (where sqrt(x) lies
+// within 2 10^-8 below the next integer) floor(sqrt(x)) + 1, and one step
+// either way, s s > x lowering it and (s + 1)^2 <= x raising it, gives
+// floor(sqrt(x)), as the portable form does.
+DECIMA_ALWAYS_INLINE uint64_t isqrt_word(uint64_t x) {
+#ifdef DECIMA_HAVE_SSE2
+    const __m128d v = _mm_set_sd(static_cast<double>(x));
+    uint64_t s = static_cast<uint64_t>(_mm_cvtsd_f64(_mm_sqrt_sd(v, v)));
+    s -= s * s > x ? 1 : 0;
+    s += (s + 1) * (s + 1) <= x ? 1 : 0;
+    return s;
+#else
+    return isqrt_newton(x);
+#endif
+}
 
 DECIMA_INTERNAL_END
 

@@ -1,9 +1,28 @@
 // Core routines.
 // Division: divcore and bcddiv.
 #include "core/core.h"
+#include "core/div_kernel.h"
 #include "core/kernels.h"
 
 DECIMA_INTERNAL_BEGIN
+
+namespace {
+
+// The body of divcore, inlined into the export so that its operands stay in
+// registers.
+DECIMA_ALWAYS_INLINE Operand quotient(const Operand& divisor, const Operand& dividend) {
+    if (is_zero(divisor)) {
+        Operand r = saturated_operand(false);
+        r.flags = static_cast<unsigned char>(r.flags | BCD_ERR);
+        return r;
+    }
+    if (is_zero(dividend)) return zero_operand();
+    const KernelDigits q = div_detail::packed_quotient(divisor.digits, dividend.digits, KernelPath::shortcut);
+    const unsigned char flags = static_cast<unsigned char>((divisor.flags ^ dividend.flags) & BCD_NEG);
+    return finished(flags, dividend.exponent - divisor.exponent - q.adjust, q.digits);
+}
+
+}  // namespace
 
 // divcore: dividend / divisor by exact decimal long division.
 // Each of the 59 quotient digits is the largest multiple of the divisor
@@ -18,20 +37,13 @@ DECIMA_INTERNAL_BEGIN
 //   quotient of magnitude 1E+10000 or more    kpmax / kmmax (BCD_OVF) by sign
 //   quotient below 1E-9999                    canonical zero
 // Literal form: reference/core/divide.cpp, divcore.
-Operand divcore(const Operand& divisor, const Operand& dividend) {
-    if (is_zero(divisor)) {
-        Operand r = saturated_operand(false);
-        r.flags = static_cast<unsigned char>(r.flags | BCD_ERR);
-        return r;
-    }
-    if (is_zero(dividend)) return zero_operand();
-    const KernelDigits q = div_kernel(divisor.digits, dividend.digits);
-    const unsigned char flags = static_cast<unsigned char>((divisor.flags ^ dividend.flags) & BCD_NEG);
-    return finished(flags, dividend.exponent - divisor.exponent - q.adjust, q.digits);
-}
+Operand divcore(const Operand& divisor, const Operand& dividend) { return quotient(divisor, dividend); }
 
 DECIMA_INTERNAL_END
 
 using namespace decima::internal;
 
-extern "C" void bcddiv(const bcdnum* a, const bcdnum* b, bcdnum* r) { encode_to(r, divcore(decode(*b), decode(*a))); }
+// The kernel's digits are decimal whatever the operands' nibbles.
+extern "C" void bcddiv(const bcdnum* a, const bcdnum* b, bcdnum* r) {
+    encode_decimal_to(r, quotient(decode(*b), decode(*a)));
+}

@@ -43,6 +43,15 @@ inline void encode_to(bcdnum* r, const Operand& a) {
     store_digits(x, decimal_digits(a.digits));
 }
 
+// encode_to for an operand whose digits are known to be decimal (a
+// kernel's result, zero or a saturation value): nothing to clamp.
+inline void encode_decimal_to(bcdnum* r, const Operand& a) {
+    bcdnum& x = *r;
+    x.flags = a.flags;
+    set_exponent_digits(x, a.exponent < 0 ? -a.exponent : a.exponent);
+    store_digits(x, a.digits);
+}
+
 inline bcdnum encode(const Operand& a) {
     bcdnum x;
     encode_to(&x, a);

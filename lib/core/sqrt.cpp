@@ -28,4 +28,5 @@ DECIMA_INTERNAL_END
 
 using namespace decima::internal;
 
-extern "C" void bcdsqrt(const bcdnum* a, bcdnum* r) { encode_to(r, sqrtcore(decode(*a))); }
+// The kernel's digits are decimal whatever the operand's nibbles.
+extern "C" void bcdsqrt(const bcdnum* a, bcdnum* r) { encode_decimal_to(r, sqrtcore(decode(*a))); }

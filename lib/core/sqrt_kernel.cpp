@@ -42,8 +42,6 @@
 // term still counts, a few). Of the last chunk only the first two digits are
 // kept: an estimate that does not end in 000000 or 000001 gives them without
 // the subtraction (the shortcut; KernelPath::exact subtracts every time).
-#include <bit>
-
 #include "arith/kernel_limbs.h"
 #include "core/bcd_format.h"
 #include "core/kernels.h"
@@ -74,17 +72,6 @@ inline uint64_t add_limb(limb& r, uint64_t s, uint64_t carry) {
     return hi;
 }
 
-// floor(sqrt(x)) by Newton's iteration from above.
-uint64_t isqrt64(uint64_t x) {
-    if (x == 0) return 0;
-    uint64_t g = uint64_t{1} << ((std::bit_width(x) + 1) / 2);  // g * g > x
-    for (;;) {
-        const uint64_t next = (g + x / g) / 2;
-        if (next >= g) return g;
-        g = next;
-    }
-}
-
 }  // namespace
 
 // Literal form: reference/core/sqrt.cpp, sqrtcore (its digit loop).
@@ -105,7 +92,7 @@ PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, Kernel
     limb t[8];
 
     const uint64_t y0 = uint64_t{r[0]} * kBase + r[1];
-    t[0] = static_cast<limb>(isqrt64(y0));
+    t[0] = static_cast<limb>(isqrt_word(y0));
     {
         const uint64_t rem = y0 - uint64_t{t[0]} * t[0];
         r[0] = static_cast<limb>(rem / kBase);
@@ -117,11 +104,16 @@ PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, Kernel
     // 2 t_i t at limb j+1+i and t^2 at limb 2j+1.
     uint64_t twice[8];  // 2 t_i
     twice[0] = 2 * uint64_t{t[0]};
+    // From the second chunk on Dh stays the same: its reciprocal, made once
+    // when t1 is known, gives the estimates without a division (Xh is then
+    // below 2^62 by far; a larger one, which no remainder makes, is divided).
+    WordDivisor later(5);
+#pragma GCC unroll 8
     for (int j = 1; j < 8; ++j) {
         const uint64_t xh = uint64_t{r[j - 1]} * 1000000000000000000u + uint64_t{r[j]} * 10000000000u +
                             uint64_t{r[j + 1]} * 100 + r[j + 2] / 1000000;
         const uint64_t dh = uint64_t{t[0]} * 200 + (j >= 2 ? t[1] / 500000 : 0);
-        uint64_t tj = xh / dh;
+        uint64_t tj = j >= 2 && xh < uint64_t{1} << 62 ? later.quotient(xh) : xh / dh;
         if (tj >= kBase) tj = kBase - 1;
         if (j == 7 && path == KernelPath::shortcut && tj % 1000000 >= 2) {
             // Only the first two digits of the last chunk are kept, and the
@@ -148,6 +140,7 @@ PackedDigits sqrt_kernel(const PackedDigits& m_digits, bool odd_exponent, Kernel
         }
         t[j] = static_cast<limb>(tj);
         twice[j] = 2 * tj;
+        if (j == 1) later = WordDivisor(uint64_t{t[0]} * 200 + t[1] / 500000);
     }
 
     // S 10^6 = T with its last six digits dropped, moved back down by the

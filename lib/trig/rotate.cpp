@@ -90,10 +90,9 @@ void turn_level(MiddlePair& p, int count) {
         const auto turn = [&]() __attribute__((always_inline)) {
             if constexpr (Q == 1) {
                 // s_0 < 2 10^18: it was carried before the last addition.
-                if (s[0] >= kLimbBase) {
-                    s[0] -= kLimbBase;
-                    s[1] += 1;
-                }
+                const uint64_t over = s[0] >= kLimbBase ? 1 : 0;
+                s[0] -= mask_of(over) & kLimbBase;
+                s[1] += over;
             }
             // Up to level 8 the fifth limb is zero: W's top limb is the
             // high part of the fourth.
@@ -111,19 +110,16 @@ void turn_level(MiddlePair& p, int count) {
             for (int i = 0; i < 4; ++i) s[i] += x[i];
             // X -= W, each limb borrowing 0, 1 or 2; X stays positive, so
             // its top limb takes what is left.
+            // The borrows are masks: t's sign bit, spread over the word.
             int64_t borrow = 0;
 #pragma GCC unroll 4
             for (int i = 0; i < 3; ++i) {
                 int64_t t = static_cast<int64_t>(x[i]) - static_cast<int64_t>(i < L ? w[i] : 0) - borrow;
-                borrow = 0;
-                if (t < 0) {
-                    t += kBase;
-                    borrow = 1;
-                    if (t < 0) {
-                        t += kBase;
-                        borrow = 2;
-                    }
-                }
+                const int64_t first = t >> 63;  // -1 when t < 0
+                t += first & kBase;
+                const int64_t second = t >> 63;
+                t += second & kBase;
+                borrow = -(first + second);
                 x[i] = static_cast<uint64_t>(t);
             }
             x[3] = static_cast<uint64_t>(static_cast<int64_t>(x[3]) - static_cast<int64_t>(L == 4 ? w[L - 1] : 0) -

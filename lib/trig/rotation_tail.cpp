@@ -122,7 +122,7 @@ inline bool moving_level(Simulation& m, int count) {
         if (!cut_is_placed(v)) return false;
         m.sum += v;
         v += u;
-        if (v >= kGuard) v -= kGuard;
+        v -= mask_of(v >= kGuard ? 1 : 0) & kGuard;
     }
     const Split lo = split(c * m.x0, kLimbDigits);
     uint64_t carry = add_limb(m.s0, lo.low, 0);
@@ -163,7 +163,7 @@ inline bool resting_level(Simulation& m, int count) {
         if (!cut_is_placed(v)) return false;
         m.sum += v;
         v += u;
-        if (v >= kGuard) v -= kGuard;
+        v -= mask_of(v >= kGuard ? 1 : 0) & kGuard;
     }
     const uint64_t t = c * xm;
     uint64_t low = t;
