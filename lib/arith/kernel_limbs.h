@@ -23,6 +23,42 @@
 
 DECIMA_INTERNAL_BEGIN
 
+// The base of the 16-digit limbs, and the split of a two-word sum of their
+// products, in every arithmetic.
+inline constexpr uint64_t kBase16 = 10000000000000000u;  // 10^16
+
+// floor(2^116 / 10^16): the reciprocal of the splits below.
+inline constexpr uint64_t kReciprocal16 = 8307674973655724205u;
+static_assert(product(kReciprocal16, kBase16).high < uint64_t{1} << 52 &&
+              product(kReciprocal16 + 1, kBase16).high >= uint64_t{1} << 52);
+
+// x = q 10^16 + r for x < 2^112 given as two words, with q = floor(x /
+// 10^16) or one less and r below two bases accordingly.
+//
+// With t = floor(x / 2^52) < 2^60 and m = floor(2^116 / 10^16), the estimate
+// q' = floor(t m / 2^64) misses q by less than two:
+//   x / 10^16 - t 2^52 / 10^16 < 2^52 / 10^16 < 0.46   (the bits cut from t)
+//   t 2^52 / 10^16 - t m / 2^64 < t / 2^64 < 0.07        (m cut from 2^116 / 10^16)
+//   t m / 2^64 - q' < 1                                   (the floor)
+// and q' <= x / 10^16, so q - q' is 0 or 1; the remainder x - q' 10^16 lies
+// below 2 10^16 < 2^64, so its low word alone is exact.
+constexpr limb_arith::Split split16_near(Wide x) {
+    const uint64_t t = x.high << 12 | x.low >> 52;
+    const uint64_t q = mul_high(t, kReciprocal16);
+    return {q, x.low - q * kBase16};
+}
+
+// x = q 10^16 + r, 0 <= r < 10^16, for x < 2^112: split16_near and one
+// comparison.
+constexpr limb_arith::Split split16(Wide x) {
+    limb_arith::Split s = split16_near(x);
+    if (s.low >= kBase16) {
+        s.low -= kBase16;
+        ++s.high;
+    }
+    return s;
+}
+
 struct Limbs8 {
     using limb = uint32_t;
     using wide = uint64_t;
@@ -71,19 +107,17 @@ struct Limbs16 {
     using wide = uint128_t;
     static constexpr int kDigits = 16;
     static constexpr int kCount = 4;
-    static constexpr limb kBase = 10000000000000000u;
+    static constexpr limb kBase = kBase16;
 
     static constexpr wide product(limb a, limb b) { return static_cast<wide>(a) * b; }
 
-    // x = q base + low for x < 2^112 with q = floor(x / base) or one less,
-    // and low below two bases accordingly. With t = x >> 52 and m =
-    // floor(2^116 / base), q = t * m >> 64: x / base - t * m / 2^64 <
-    // 2^52 / base + t / 2^64 < 0.46 + 0.07. The remainder is then below two
-    // bases, so its low 64 bits are all of it.
+    // split16_near in the 128-bit type, where the column sums of the kernels
+    // are: the same reciprocal, the same bound. (Written on the two words of
+    // split16_near, GCC 12 compiles the multiplication kernel into 7 % more
+    // code.)
     static constexpr uint64_t split_near(wide x, uint64_t& low) {
-        constexpr uint64_t m = static_cast<uint64_t>((static_cast<wide>(1) << 116) / kBase);
         const uint64_t t = static_cast<uint64_t>(x >> 52);
-        const uint64_t q = static_cast<uint64_t>((static_cast<wide>(t) * m) >> 64);
+        const uint64_t q = static_cast<uint64_t>((static_cast<wide>(t) * kReciprocal16) >> 64);
         low = static_cast<uint64_t>(x) - q * kBase;
         return q;
     }

@@ -2,13 +2,17 @@
 // a 64-bit word below 10^18; the operations here are the powers of ten, the
 // division of a word by one of them through a reciprocal fixed at compile
 // time (a product and a shift instead of a division), the sum and the
-// difference of two limbs with the carry in base 10^18, and the digits of a
-// window that lies in one limb or across two. DecimalLimbs (decimal_limbs.h)
-// and the loops that keep limbs in locals are built from them.
+// difference of two limbs with the carry in base 10^18, the digits of a
+// window that lies in one limb or across two, the full product of two limbs
+// and the division of two limbs by one through a reciprocal made once.
+// DecimalLimbs (decimal_limbs.h) and the loops that keep limbs in locals are
+// built from them.
 #ifndef DECIMA_ARITH_LIMB_ARITH_H
 #define DECIMA_ARITH_LIMB_ARITH_H
 
 #include <stdint.h>
+
+#include <bit>
 
 #include "arith/config.h"
 #include "arith/words.h"
@@ -130,6 +134,86 @@ DECIMA_ALWAYS_INLINE constexpr uint64_t digit_group(uint64_t low, uint64_t high,
     if (r + w == kLimbDigits) return above;
     return above + split(high, r + w - kLimbDigits).low * kPowers.of[kLimbDigits - r];
 }
+
+// a b + c = high 10^18 + low, for a, b, c below 10^18 (so high < 10^18).
+//
+// The product P = a b + c < 10^36 < 2^120 is formed as two 64-bit words. With
+// t = floor(P / 2^56) < 2^64 and m = floor(2^120 / 10^18), the estimate
+// q' = floor(t m / 2^64) misses q = floor(P / 10^18) by less than two:
+//   P / 10^18 - t 2^56 / 10^18 < 2^56 / 10^18 < 0.08   (the bits cut from t)
+//   t 2^56 / 10^18 - t m / 2^64 < t / 2^64 < 0.76        (m cut from 2^120 / 10^18;
+//                                                          t < 10^36 / 2^56 < 0.76 2^64)
+//   t m / 2^64 - q' < 1                                   (the floor)
+// and q' <= P / 10^18, so q - q' is 0 or 1, the remainder P - q' 10^18 lies below 2 10^18 < 2^64
+// and its low word alone is exact; one comparison finishes.
+constexpr Split mul_add(uint64_t a, uint64_t b, uint64_t c) {
+    constexpr uint64_t kReciprocal = 1329227995784915872u;  // floor(2^120 / 10^18)
+    static_assert(product(kReciprocal, kLimbBase).high < uint64_t{1} << 56 &&
+                  product(kReciprocal + 1, kLimbBase).high >= uint64_t{1} << 56);
+    const uint64_t low = a * b + c;
+    const uint64_t high = mul_high(a, b) + (low < c ? 1u : 0u);
+    const uint64_t t = high << 8 | low >> 56;
+    uint64_t q = mul_high(t, kReciprocal);
+    uint64_t r = low - q * kLimbBase;
+    if (r >= kLimbBase) {
+        r -= kLimbBase;
+        ++q;
+    }
+    return {q, r};
+}
+
+// a b = high 10^18 + low, for a, b below 10^18.
+constexpr Split mul(uint64_t a, uint64_t b) { return mul_add(a, b, 0); }
+
+// Division of two-limb numbers in base B (B = 10^18, the limbs here, or
+// 10^16, those of the kernels) by a fixed limb d (1 <= d < B): for h < d,
+// divide(h, l) = {floor(X / d), X mod d} with X = h B + l.
+//
+// With s = bit_width(d) - 1 (so 2^s <= d < 2^(s+1)) and the reciprocal
+// m = floor((2^(64+s) - 1) / d) < 2^64, the estimate q' = floor(t m / 2^64)
+// for t = floor(X / 2^s) misses q = floor(X / d) by less than three:
+//   X / d - t 2^s / d < 2^s / d <= 1                     (the bits cut from t)
+//   t 2^s / d - t m / 2^64 < 2 t / 2^64 < 1/4            (m cut, t < 2^61)
+//   t m / 2^64 - q' < 1                                   (the floor)
+// (t < 2^61 because X < d B <= 2^(s+1) 2^60.) The remainder X - q' d is
+// below 3 d < 2^62, so its low word is exact; at most two subtractions of d
+// finish. The reciprocal is one division of two words by d in the portable
+// form of wide_quotient, in every build: a divisor is made at compile time
+// (the tables of divisors) as well as at run time, and the same code serves
+// both.
+template <uint64_t Base>
+class LimbDivisorIn {
+    static_assert(Base <= kLimbBase);
+
+public:
+    constexpr explicit LimbDivisorIn(uint64_t d)
+        : d_(d),
+          shift_(static_cast<int>(std::bit_width(d)) - 1),
+          reciprocal_(wide_quotient_portable((uint64_t{1} << shift_) - 1, ~uint64_t{0}, d)) {}
+
+    constexpr uint64_t divisor() const { return d_; }
+
+    constexpr Split divide(uint64_t h, uint64_t l) const {
+        // X = h B + l as two words.
+        const uint64_t x_low = h * Base + l;
+        const uint64_t x_high = mul_high(h, Base) + (x_low < l ? 1u : 0u);
+        const uint64_t t = shift_ == 0 ? x_low : (x_high << (64 - shift_) | x_low >> shift_);
+        uint64_t q = mul_high(t, reciprocal_);
+        uint64_t r = x_low - q * d_;
+        while (r >= d_) {
+            r -= d_;
+            ++q;
+        }
+        return {q, r};
+    }
+
+private:
+    uint64_t d_;
+    int shift_;
+    uint64_t reciprocal_;
+};
+
+using LimbDivisor = LimbDivisorIn<kLimbBase>;
 
 }  // namespace limb_arith
 

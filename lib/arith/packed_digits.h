@@ -140,6 +140,30 @@ constexpr PackedDigits shifted_right(const PackedDigits& x, int k) {
         {a0 >> bits, funnel_right(a0, a1, bits), funnel_right(a1, a2, bits), funnel_right(a2, a3, bits)}};
 }
 
+// x moved k positions towards the end, 0 <= k < 64, as shifted_right moves
+// it (whole words first, then the digits within them), with `lost` set to
+// whether a non-zero digit moved past position 63: the words moved out, and
+// the low 4 (k mod 16) bits of the last word before the digit shift. For a
+// sum that keeps a sticky digit, without a second pass over the words.
+constexpr PackedDigits shifted_right_losing(const PackedDigits& x, int k, bool& lost) {
+    using packed::funnel_right;
+    const int bits = 4 * (k & 15);
+    uint64_t a0 = x.w[0], a1 = x.w[1], a2 = x.w[2], a3 = x.w[3];
+    uint64_t gone = 0;
+    if (k & 32) {
+        gone = a2 | a3;
+        a3 = a1, a2 = a0, a1 = 0, a0 = 0;
+    }
+    if (k & 16) {
+        gone |= a3;
+        a3 = a2, a2 = a1, a1 = a0, a0 = 0;
+    }
+    gone |= a3 << (60 - bits) << 4;
+    lost = gone != 0;
+    return PackedDigits{
+        {a0 >> bits, funnel_right(a0, a1, bits), funnel_right(a1, a2, bits), funnel_right(a2, a3, bits)}};
+}
+
 // x moved k positions towards the front (multiplied by 10^k), 0 <= k < 64:
 // the first k digits are lost, zeros enter at the end.
 constexpr PackedDigits shifted_left(const PackedDigits& x, int k) {

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <bit>
+#include <type_traits>
 
 #include "arith/config.h"
 
@@ -143,6 +144,49 @@ private:
     uint64_t top_ = 0;
 };
 
+// floor((u1 2^64 + u0) / v) for u1 < v (so that the quotient fits a word),
+// by Knuth's algorithm D in 32-bit digits: the divisor is normalised to its
+// top bit, then two quotient digits are estimated from the top halves and
+// corrected (each estimate is at most two too large). The portable form,
+// and the one of constant evaluation.
+constexpr uint64_t wide_quotient_portable(uint64_t u1, uint64_t u0, uint64_t v) {
+    constexpr uint64_t b = uint64_t{1} << 32;
+    const int s = std::countl_zero(v);
+    v <<= s;
+    const uint64_t vn1 = v >> 32, vn0 = v & 0xFFFFFFFFu;
+    const uint64_t un32 = s == 0 ? u1 : (u1 << s | u0 >> (64 - s));
+    const uint64_t un10 = u0 << s;
+    const uint64_t un1 = un10 >> 32, un0 = un10 & 0xFFFFFFFFu;
+    uint64_t q1 = un32 / vn1;
+    uint64_t rhat = un32 - q1 * vn1;
+    while (q1 >= b || q1 * vn0 > (rhat << 32 | un1)) {
+        --q1;
+        rhat += vn1;
+        if (rhat >= b) break;
+    }
+    const uint64_t un21 = (un32 << 32 | un1) - q1 * v;
+    uint64_t q0 = un21 / vn1;
+    rhat = un21 - q0 * vn1;
+    while (q0 >= b || q0 * vn0 > (rhat << 32 | un0)) {
+        --q0;
+        rhat += vn1;
+        if (rhat >= b) break;
+    }
+    return q1 << 32 | q0;
+}
+
+// floor((u1 2^64 + u0) / v) for u1 < v: with DECIMA_HAVE_WIDE_DIVIDE one
+// 128-by-64-bit division instruction at run time, else the portable form.
+constexpr uint64_t wide_quotient(uint64_t u1, uint64_t u0, uint64_t v) {
+#ifdef DECIMA_HAVE_WIDE_DIVIDE
+    if (!std::is_constant_evaluated()) {
+        __asm__("divq %[v]" : "+a"(u0), "+d"(u1) : [v] "r"(v));
+        return u0;
+    }
+#endif
+    return wide_quotient_portable(u1, u0, v);
+}
+
 // A divisor d, 4 < d < 2^63, prepared for the quotients floor(x / d) of
 // many x below 2^62. With DECIMA_HAVE_WIDE_DIVIDE one division of
 // 2^(62 + l) - 1 by d (2^(l-1) < d <= 2^l) makes m = ceil(2^(62 + l) / d),
@@ -157,10 +201,8 @@ public:
 #ifdef DECIMA_HAVE_WIDE_DIVIDE
         const int l = static_cast<int>(std::bit_width(d - 1));
         shift_ = l - 2;
-        uint64_t high = (uint64_t{1} << (l - 2)) - 1;  // below d: the quotient fits a word
-        uint64_t low = ~uint64_t{0};
-        __asm__("divq %[d]" : "+a"(low), "+d"(high) : [d] "r"(d));
-        m_ = low + 1;
+        // 2^(l - 2) - 1 is below d: the quotient fits a word.
+        m_ = wide_quotient((uint64_t{1} << (l - 2)) - 1, ~uint64_t{0}, d) + 1;
 #endif
     }
 

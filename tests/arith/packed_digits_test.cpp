@@ -112,6 +112,29 @@ TEST(PackedDigits, ShiftsCountsAndMasks) {
     }
 }
 
+// The shift that reports what it drops, on digits with a tail of zeros of
+// every length, so that each k meets the tail's end from both sides.
+TEST(PackedDigits, ShiftRightReportsTheDigitsItDrops) {
+    Draw draw(5);
+    for (int i = 0; i < 2000; ++i) {
+        Digits x = draw.digits();
+        const int tail = draw.uniform(0, 64);
+        for (int p = 64 - tail; p < 64; ++p) x.d[p] = 0;
+        const PackedDigits a = packed_of(x);
+        for (int k = 0; k < 64; ++k) {
+            Digits right;
+            bool dropped = false;
+            for (int p = 0; p < 64; ++p) {
+                right.d[p] = p >= k ? x.d[p - k] : 0;
+                dropped = dropped || (p >= 64 - k && x.d[p] != 0);
+            }
+            bool lost = !dropped;
+            ASSERT_TRUE(same(decima::internal::shifted_right_losing(a, k, lost), packed_of(right))) << k;
+            ASSERT_EQ(lost, dropped) << k << " " << tail;
+        }
+    }
+}
+
 // The plain forms that portable builds use give what the fast ones give.
 TEST(PackedDigits, PlainFormsAgree) {
     Draw draw(3);
